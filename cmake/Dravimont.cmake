@@ -1,0 +1,26 @@
+# Shared helpers for the project's CMake files.
+
+# dv_library(NAME SOURCES ... LIBS ...): one static library per folder; the repository root is the
+# include root, so headers are included as "platform/gdiplus/graphics.h", "draw/shapes.h", ...
+function(dv_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
+# dv_test(NAME SOURCES ... LIBS ...): a GoogleTest program registered with CTest.
+function(dv_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main dv_testsupport)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "DV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# dv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program.
+function(dv_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark_main)
+endfunction()
