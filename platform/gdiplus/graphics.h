@@ -1,0 +1,132 @@
+#pragma once
+// A drawing context on an image or a device context. Geometry uses the pixel-centre convention
+// (pixel (0, 0) covers -0.5..0.5). Bad geometry is skipped and recorded as the last status; the
+// Cairo context never enters an error state, so later calls still draw.
+#include <cairo.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/font.h"
+#include "platform/gdiplus/hdc.h"
+#include "platform/gdiplus/image.h"
+#include "platform/gdiplus/matrix.h"
+#include "platform/gdiplus/path.h"
+#include "platform/gdiplus/pen.h"
+#include "platform/gdiplus/region.h"
+#include "platform/gdiplus/types.h"
+
+namespace Gdiplus {
+
+class Graphics {
+ public:
+  explicit Graphics(Image* image);
+  explicit Graphics(HDC dc);
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+  ~Graphics();
+  static Graphics* FromImage(Image* image) { return new Graphics(image); }
+  static Graphics* FromHDC(HDC dc) { return new Graphics(dc); }
+
+  Status GetLastStatus() const { return last_; }
+
+  // State.
+  Status SetSmoothingMode(SmoothingMode m);
+  SmoothingMode GetSmoothingMode() const { return smoothing_; }
+  Status SetTextRenderingHint(TextRenderingHint h);
+  TextRenderingHint GetTextRenderingHint() const { return textHint_; }
+  Status SetInterpolationMode(InterpolationMode m);
+  InterpolationMode GetInterpolationMode() const { return interpolation_; }
+
+  // World transform.
+  Status GetTransform(Matrix* m) const { *m = world_; return Ok; }
+  Status SetTransform(const Matrix* m);
+  Status ResetTransform();
+  Status MultiplyTransform(const Matrix* m, MatrixOrder order = MatrixOrderPrepend);
+  Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
+  Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
+  Status RotateTransform(REAL degrees, MatrixOrder order = MatrixOrderPrepend);
+
+  // Clip, kept in device space (it does not move with later transform changes).
+  Status SetClip(const RectF& r, CombineMode mode = CombineModeReplace);
+  Status SetClip(const GraphicsPath* path, CombineMode mode = CombineModeReplace);
+  Status SetClip(const Region* region, CombineMode mode = CombineModeReplace);
+  Status IntersectClip(const RectF& r) { return SetClip(r, CombineModeIntersect); }
+  Status ExcludeClip(const RectF& r) { return SetClip(r, CombineModeExclude); }
+  Status ResetClip();
+  Status GetClip(Region* region) const;  // in world coordinates of the current transform
+  bool IsClipEmpty() const;
+
+  // Filling.
+  Status Clear(const Color& c);
+  Status FillRectangle(const Brush* b, const RectF& r);
+  Status FillRectangle(const Brush* b, REAL x, REAL y, REAL w, REAL h);
+  Status FillEllipse(const Brush* b, const RectF& r);
+  Status FillEllipse(const Brush* b, REAL x, REAL y, REAL w, REAL h);
+  Status FillPolygon(const Brush* b, const PointF* pts, INT count, FillMode mode = FillModeAlternate);
+  Status FillPath(const Brush* b, const GraphicsPath* path);
+  Status FillRegion(const Brush* b, const Region* region);
+  Status FillPie(const Brush* b, REAL x, REAL y, REAL w, REAL h, REAL start, REAL sweep);
+
+  // Stroking.
+  Status DrawLine(const Pen* p, REAL x1, REAL y1, REAL x2, REAL y2);
+  Status DrawLine(const Pen* p, const PointF& a, const PointF& b);
+  Status DrawLines(const Pen* p, const PointF* pts, INT count);
+  Status DrawPolygon(const Pen* p, const PointF* pts, INT count);
+  Status DrawRectangle(const Pen* p, const RectF& r);
+  Status DrawRectangle(const Pen* p, REAL x, REAL y, REAL w, REAL h);
+  Status DrawEllipse(const Pen* p, const RectF& r);
+  Status DrawEllipse(const Pen* p, REAL x, REAL y, REAL w, REAL h);
+  Status DrawArc(const Pen* p, REAL x, REAL y, REAL w, REAL h, REAL start, REAL sweep);
+  Status DrawBezier(const Pen* p, const PointF& a, const PointF& b, const PointF& c, const PointF& d);
+  Status DrawCurve(const Pen* p, const PointF* pts, INT count, REAL tension = 0.5f);
+  Status DrawPath(const Pen* p, const GraphicsPath* path);
+
+  // Images (natural pixel size; no resolution scaling).
+  Status DrawImage(const Image* img, REAL x, REAL y);
+  Status DrawImage(const Image* img, const PointF& p) { return DrawImage(img, p.X, p.Y); }
+  Status DrawImage(const Image* img, REAL x, REAL y, REAL w, REAL h);
+  Status DrawImage(const Image* img, const RectF& dest);
+  Status DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit,
+                   const ImageAttributes* attrs = nullptr);
+  Status DrawImage(const Image* img, REAL x, REAL y, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit);
+
+  // Text. A layout rectangle of size 0 means no bounds and no wrapping: the aligned point of the
+  // text's box lies on (x, y).
+  Status DrawString(const std::wstring& text, INT length, const Font* font, const RectF& layout,
+                    const StringFormat* format, const Brush* brush);
+  Status DrawString(const std::wstring& text, INT length, const Font* font, const PointF& origin,
+                    const StringFormat* format, const Brush* brush);
+  Status DrawString(const std::wstring& text, INT length, const Font* font, const PointF& origin,
+                    const Brush* brush);
+  Status MeasureString(const std::wstring& text, INT length, const Font* font, const RectF& layout,
+                       const StringFormat* format, RectF* box, INT* codepointsFitted = nullptr,
+                       INT* linesFilled = nullptr) const;
+  Status MeasureString(const std::wstring& text, INT length, const Font* font, const PointF& origin,
+                       const StringFormat* format, RectF* box) const;
+  Status MeasureString(const std::wstring& text, INT length, const Font* font, const PointF& origin,
+                       RectF* box) const;
+
+  // For the drawing layer's own use.
+  cairo_t* Context() const { return cr_; }
+  bool Antialiased() const;  // from the smoothing mode
+  // Applies the world transform (with the pixel-centre offset) to the Cairo context.
+  void ApplyWorld() const;
+  Status Record(Status s) const { if (s != Ok) last_ = s; return s; }
+
+ private:
+  void Init(cairo_surface_t* surface, double ox, double oy);
+  void ApplyClip() const;
+
+  cairo_t* cr_ = nullptr;
+  double originX_ = 0, originY_ = 0;
+  Matrix world_;
+  std::optional<Region> clip_;  // device space; none = infinite
+  SmoothingMode smoothing_ = SmoothingModeDefault;
+  TextRenderingHint textHint_ = TextRenderingHintSystemDefault;
+  InterpolationMode interpolation_ = InterpolationModeDefault;
+  mutable Status last_ = Ok;
+};
+
+}  // namespace Gdiplus
