@@ -1,0 +1,73 @@
+#include "draw/scale_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Draw3 {
+
+void BuildScaleValues(int n, std::vector<double>& majors, int m, std::vector<double>& minors, int showFirst,
+                      int showLast, double vmin, double vmax) {
+  if (n < 2) return;
+  const double step = (vmax - vmin) / (n - 1);
+  for (int i = 0; i <= n - 2; ++i) {
+    const double major = vmin + i * step;
+    if (i != 0 || showFirst) majors.push_back(major);
+    for (int j = 1; j <= m; ++j) minors.push_back(major + j * step / (m + 1));
+  }
+  if (showLast) majors.push_back(vmax);
+}
+
+void BuildScaleLabels(std::vector<std::wstring>& texts, int showFirst, int showLast, int n, int decimals,
+                      double vmin, double vmax) {
+  if (n <= 1 || decimals < 0) return;
+  for (int i = 0; i < n; ++i) {
+    if (i == 0 && !showFirst) continue;
+    if (i == n - 1 && !showLast) continue;
+    std::wstring text;
+    FormatScaleNumber(vmin + i * (vmax - vmin) / (n - 1), text, decimals);
+    texts.push_back(std::move(text));
+  }
+}
+
+void FormatScaleNumber(double value, std::wstring& text, int decimals) {
+  text.clear();
+  if (decimals < 0) decimals = 0;
+  // The integer form prints the truncated value in full, also past the 32-bit range; + 0.0 turns
+  // a truncated -0 into 0.
+  const double v = decimals == 0 && std::isfinite(value) ? std::trunc(value) + 0.0 : value;
+  std::string buffer(64, '\0');
+  for (;;) {
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed,
+                                 decimals);
+    if (r.ec == std::errc()) {
+      buffer.resize(size_t(r.ptr - buffer.data()));
+      break;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
+  text.assign(buffer.begin(), buffer.end());
+}
+
+std::wstring FormatNumberPadded(double value, int decimals, int width, wchar_t fill) {
+  if (width <= 0) return std::wstring();
+  std::wstring text;
+  FormatScaleNumber(value, text, decimals);
+  if (text.size() < size_t(width)) text.insert(0, size_t(width) - text.size(), fill);
+  return text.substr(text.size() - size_t(width));
+}
+
+std::vector<std::wstring> SplitCommaList(const std::wstring& text) {
+  std::vector<std::wstring> parts;
+  size_t begin = 0;
+  for (;;) {
+    const size_t comma = text.find(L',', begin);
+    if (comma == std::wstring::npos) {
+      parts.push_back(text.substr(begin));
+      return parts;
+    }
+    parts.push_back(text.substr(begin, comma - begin));
+    begin = comma + 1;
+  }
+}
+
+}  // namespace Draw3
