@@ -1,0 +1,79 @@
+#include "shell/canvas/image_holder.h"
+
+#include "platform/gdiplus/image_codec.h"
+#include "shell/canvas/gdi_canvas.h"
+#include "shell/canvas/png_resource.h"
+
+using Gdiplus::Bitmap;
+using Gdiplus::Graphics;
+
+void ImageHolder::Reset(ImageHolder& holder) {
+  if (holder.borrowed) {
+    holder.borrowed = 0;
+  } else {
+    delete holder.image;
+  }
+  holder.image = nullptr;
+}
+
+void ImageHolder::Attach(ImageHolder& holder, Gdiplus::Image* image) {
+  if (image != nullptr && image == holder.image) return;
+  Reset(holder);
+  holder.image = image;
+}
+
+int ImageHolder::CreateBitmap(const Graphics* reference, ImageHolder& holder, int width, int height) {
+  Reset(holder);
+  std::unique_ptr<Graphics> desktop;
+  if (reference == nullptr) {
+    desktop = CreateDesktopGraphics();
+    if (!desktop) return 0;
+    reference = desktop.get();
+  }
+  holder.image = new Bitmap(width, height, reference);
+  return 1;
+}
+
+std::unique_ptr<Graphics> ImageHolder::CreateGraphics(ImageHolder& holder, Gdiplus::SmoothingMode smoothing) {
+  if (holder.image == nullptr) return nullptr;
+  auto graphics = std::make_unique<Graphics>(holder.image);
+  graphics->SetSmoothingMode(smoothing);
+  return graphics;
+}
+
+void ImageHolder::CopyPart(ImageHolder& target, const ImageHolder& source, int x, int width, int height) {
+  // The new bitmap is filled before the target lets go of its image, which may be the source's.
+  std::unique_ptr<Graphics> sourceGraphics;
+  if (source.image != nullptr) sourceGraphics = std::make_unique<Graphics>(source.image);
+  ImageHolder part;
+  if (!CreateBitmap(sourceGraphics.get(), part, width, height)) return;
+  if (source.image != nullptr) {
+    Graphics g(part.image);
+    g.DrawImage(source.image, Gdiplus::RectF(0, 0, float(width), float(height)), float(x), 0.0f,
+                float(width), float(height), Gdiplus::UnitPixel);
+  }
+  sourceGraphics.reset();
+  Attach(target, part.image);
+  part.image = nullptr;
+}
+
+int ImageHolder::LoadFile(const std::wstring& path, ImageHolder& holder) {
+  if (path.empty()) return 0;
+  std::unique_ptr<Bitmap> loaded = Gdiplus::LoadImageFile(path);
+  if (!loaded || loaded->GetLastStatus() != Gdiplus::Ok) return 0;
+  Attach(holder, loaded.release());
+  return 1;
+}
+
+int ImageHolder::LoadPng(int id, ImageHolder& holder) {
+  std::unique_ptr<Bitmap> png = LoadPngResourceChecked(id);
+  if (!png) return 0;
+  Attach(holder, png.release());
+  return 1;
+}
+
+void DeleteImageHolder(ImageHolder* holder) {
+  if (holder == nullptr) return;
+  ImageHolder::Reset(*holder);
+  delete holder;
+}

@@ -1,0 +1,20 @@
+#include "shell/canvas/png_resource.h"
+
+#include "platform/gdiplus/image_codec.h"
+#include "resources/resource_registry.h"
+
+std::unique_ptr<Gdiplus::Bitmap> DecodePngResourceBytes(std::span<const unsigned char> bytes, bool checked) {
+  if (bytes.empty()) return nullptr;
+  std::unique_ptr<Gdiplus::Bitmap> bitmap = Gdiplus::DecodePng(bytes);
+  if (bitmap || checked) return bitmap;
+  // The unchecked loader hands back the failed bitmap, as callers test its status themselves.
+  return std::make_unique<Gdiplus::Bitmap>(nullptr);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(int id) {
+  return DecodePngResourceBytes(dvres::Find(dvres::kPng, id), false);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> LoadPngResourceChecked(int id) {
+  return DecodePngResourceBytes(dvres::Find(dvres::kPng, id), true);
+}
