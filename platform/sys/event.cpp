@@ -70,6 +70,8 @@ int WaitAny(std::span<Event* const> events, uint32_t timeoutMs) {
 
   int index = takeSignalled();
   if (index != kWaitTimeout || timeoutMs == 0) return index;
+  // Nothing could ever wake us.
+  if (std::all_of(events.begin(), events.end(), [](Event* e) { return e == nullptr; })) return kWaitTimeout;
 
   Event::Waiter waiter;
   for (Event* e : events) {

@@ -35,7 +35,8 @@ class Event {
 };
 
 // Waits until one of the events is set. Returns the lowest signalled index (consuming that event
-// when it is auto-reset), or kWaitTimeout. A time-out of 0 only polls.
+// when it is auto-reset), or kWaitTimeout. A time-out of 0 only polls. Null entries are skipped;
+// with no event at all the call returns kWaitTimeout at once.
 int WaitAny(std::span<Event* const> events, uint32_t timeoutMs);
 
 // The calling thread's stop event: set by whoever owns the thread to ask it to end. Blocking

@@ -36,6 +36,9 @@ TEST(Event, WaitTimesOutWhenNothingIsSet) {
   EXPECT_EQ(WaitOn({&a, &b}, 0), sys::kWaitTimeout);
   EXPECT_EQ(WaitOn({&a, &b}, 5), sys::kWaitTimeout);
   EXPECT_FALSE(a.Wait(5));
+  // Nothing to wait for never blocks, even without a time-out.
+  EXPECT_EQ(WaitAny({}, sys::kInfinite), sys::kWaitTimeout);
+  EXPECT_EQ(WaitOn({nullptr}, sys::kInfinite), sys::kWaitTimeout);
 }
 
 TEST(Event, WaitAnyReturnsLowestSignalledIndexAndConsumesOnlyThatOne) {
