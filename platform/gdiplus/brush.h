@@ -74,6 +74,7 @@ class LinearGradientBrush : public Brush {
   RectF rect_;
   Color c1_, c2_;
   PointF from_, to_;  // ramp start and end in brush space
+  Matrix space_;      // brush space to world (the unit square onto the rectangle for the modes)
   WrapMode wrap_ = WrapModeTile;
   std::vector<REAL> blendFactors_, blendPositions_;
   Matrix transform_;
@@ -91,13 +92,14 @@ class PathGradientBrush : public Brush {
   Status GetCenterPoint(PointF* p) const { *p = centre_; return Ok; }
   // One colour for the whole boundary, or one per boundary point (count is updated to the number taken).
   Status SetSurroundColors(const Color* colors, INT* count);
-  INT GetPointCount() const { return INT(boundary_.size()); }
+  INT GetPointCount() const { return path_.GetPointCount(); }
   Status SetWrapMode(WrapMode mode) { wrap_ = mode; return Ok; }
   const GraphicsPath& Boundary() const { return path_; }
   cairo_pattern_t* CreatePattern() const override;
 
  private:
   GraphicsPath path_;
+  Color SurroundAt(double source) const;  // colour at a (fractional) boundary point index
   std::vector<PointF> boundary_;  // flattened boundary points
   PointF centre_;
   Color centreColor_ = Color(0xFFFFFFFFu);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/font.h"
@@ -111,15 +112,33 @@ class Graphics {
   // For the drawing layer's own use.
   cairo_t* Context() const { return cr_; }
   bool Antialiased() const;  // from the smoothing mode
-  // Applies the world transform (with the pixel-centre offset) to the Cairo context.
-  void ApplyWorld() const;
+  // Applies the world transform (with the pixel-centre offset) to the Cairo context; false (and
+  // an identity matrix) when the transform cannot be used, e.g. a zero scale.
+  bool ApplyWorld() const;
   Status Record(Status s) const { if (s != Ok) last_ = s; return s; }
 
  private:
   void Init(cairo_surface_t* surface, double ox, double oy);
+  // Clips the context to the clip (not anti-aliased: a pixel is in when its centre is); leaves
+  // the device matrix set.
   void ApplyClip() const;
+  void SetDeviceMatrix() const;   // device space of the layer: integer points are pixel centres
+  bool ApplyImageWorld() const;   // world transform without the pixel-centre offset (images, textures)
+  void InvalidateClip() { clipReady_ = false; }
+  void BuildClip() const;
+  Status CheckContext() const;  // replaces a context that went into an error state
+  Status Fill(const Brush* b, const GraphicsPath& path);
+  Status Stroke(const Pen* p, const GraphicsPath& path);
+  Status SetClipPath(const GraphicsPath& devicePath, CombineMode mode);
+  Status SetClipRegion(const Region& deviceRegion, CombineMode mode);
+  Status ClipToRegion(const Region& deviceRegion) const;
+  struct ClipPiece {
+    GraphicsPath path;
+    FillMode rule;
+  };
+  std::vector<ClipPiece> PlanClip(const Region& deviceRegion) const;
 
-  cairo_t* cr_ = nullptr;
+  mutable cairo_t* cr_ = nullptr;  // replaced if Cairo ever reports an error
   double originX_ = 0, originY_ = 0;
   Matrix world_;
   std::optional<Region> clip_;  // device space; none = infinite
@@ -127,6 +146,9 @@ class Graphics {
   TextRenderingHint textHint_ = TextRenderingHintSystemDefault;
   InterpolationMode interpolation_ = InterpolationModeDefault;
   mutable Status last_ = Ok;
+  // The clip as Cairo clips, rebuilt after a clip change: each path is clipped in turn.
+  mutable std::vector<ClipPiece> clipPieces_;
+  mutable bool clipReady_ = false;
 };
 
 }  // namespace Gdiplus

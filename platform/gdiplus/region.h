@@ -32,6 +32,7 @@ class Region {
   Status Exclude(const RectF& r);
   Status Exclude(const GraphicsPath* p);
   Status Exclude(const Region* r);
+  Status Combine(const Region* r, CombineMode mode) { return CombineRegion(mode, r); }
   Status Translate(REAL dx, REAL dy);
   Status Transform(const Matrix* m);
 
@@ -44,15 +45,17 @@ class Region {
 
   // One step of the combination: the first is always Replace.
   struct Step {
-    CombineMode mode;
+    CombineMode mode = CombineModeReplace;
     bool infinite = false;
     bool empty = false;
     GraphicsPath path;
+    std::shared_ptr<const Region> region;  // a combined region as the operand, when set
   };
   const std::vector<Step>& Steps() const { return steps_; }
 
  private:
   Status Combine(CombineMode mode, Step step);
+  Status CombineRegion(CombineMode mode, const Region* r);
   std::vector<Step> steps_;
   mutable Status last_ = Ok;
 };

@@ -1,0 +1,71 @@
+#include "platform/gdiplus/cairo_util.h"
+
+#include <cmath>
+
+namespace Gdiplus::detail {
+
+void EmitPath(cairo_t* cr, const GraphicsPath& path) {
+  const auto& pts = path.Points();
+  const auto& types = path.Types();
+  const size_t n = pts.size();
+  for (size_t i = 0; i < n; ++i) {
+    const BYTE kind = types[i] & PathPointTypePathTypeMask;
+    if (kind == PathPointTypeStart) {
+      cairo_move_to(cr, pts[i].X, pts[i].Y);
+    } else if (kind == PathPointTypeBezier && i + 2 < n) {
+      cairo_curve_to(cr, pts[i].X, pts[i].Y, pts[i + 1].X, pts[i + 1].Y, pts[i + 2].X, pts[i + 2].Y);
+      i += 2;
+    } else {
+      cairo_line_to(cr, pts[i].X, pts[i].Y);
+    }
+    if (types[i] & PathPointTypeCloseSubpath) cairo_close_path(cr);
+  }
+}
+
+cairo_fill_rule_t FillRule(FillMode mode) {
+  return mode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD;
+}
+
+cairo_matrix_t ToCairo(const Matrix& m) {
+  REAL e[6];
+  m.GetElements(e);
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, e[0], e[1], e[2], e[3], e[4], e[5]);
+  return c;
+}
+
+bool UsableMatrix(const cairo_matrix_t& m) {
+  const double v[6] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+  for (double d : v) {
+    if (!std::isfinite(d)) return false;
+  }
+  const double det = m.xx * m.yy - m.yx * m.xy;
+  return det != 0 && std::isfinite(det) && std::isfinite(1.0 / det);
+}
+
+cairo_pattern_t* ColorPattern(Color c) {
+  return cairo_pattern_create_rgba(c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
+}
+
+void AddColorStop(cairo_pattern_t* pattern, double offset, Color c) {
+  cairo_pattern_add_color_stop_rgba(pattern, offset, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0,
+                                    c.GetA() / 255.0);
+}
+
+cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h) {
+  if (!src || w <= 0 || h <= 0) return nullptr;
+  cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(dst) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(dst);
+    return nullptr;
+  }
+  cairo_t* cr = cairo_create(dst);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, src, -x, -y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(dst);
+  return dst;
+}
+
+}  // namespace Gdiplus::detail

@@ -1,0 +1,23 @@
+#pragma once
+// Small bridges between the layer's types and Cairo.
+#include <cairo.h>
+
+#include "platform/gdiplus/matrix.h"
+#include "platform/gdiplus/path.h"
+#include "platform/gdiplus/types.h"
+
+namespace Gdiplus::detail {
+
+// Appends the path's figures to the context's current path (open figures stay open).
+void EmitPath(cairo_t* cr, const GraphicsPath& path);
+cairo_fill_rule_t FillRule(FillMode mode);
+inline cairo_antialias_t Antialias(bool on) { return on ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE; }
+cairo_matrix_t ToCairo(const Matrix& m);
+// Finite and invertible, so Cairo accepts it without entering an error state.
+bool UsableMatrix(const cairo_matrix_t& m);
+cairo_pattern_t* ColorPattern(Color c);
+void AddColorStop(cairo_pattern_t* pattern, double offset, Color c);
+// A new ARGB32 surface holding the given part of src (which must lie inside it), or nullptr.
+cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h);
+
+}  // namespace Gdiplus::detail

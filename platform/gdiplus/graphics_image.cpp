@@ -1,0 +1,159 @@
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <cstring>
+
+#include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/graphics.h"
+
+namespace Gdiplus {
+namespace {
+
+bool Finite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+// True when the matrix only scales the alpha channel (m[3][3]); the other rows are identity.
+bool AlphaOnly(const ColorMatrix& cm) {
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      if (i == 3 && j == 3) continue;
+      const REAL expected = (i == j) ? 1.0f : 0.0f;
+      if (cm.m[i][j] != expected) return false;
+    }
+  }
+  return true;
+}
+
+// A copy of the image with the colour matrix applied to every pixel: [r g b a 1] x m, on
+// non-premultiplied values in 0..1.
+cairo_surface_t* ApplyColorMatrix(cairo_surface_t* src, const ColorMatrix& cm) {
+  const int w = cairo_image_surface_get_width(src), h = cairo_image_surface_get_height(src);
+  cairo_surface_t* out = detail::CopySurface(src, 0, 0, w, h);
+  if (!out) return nullptr;
+  unsigned char* data = cairo_image_surface_get_data(out);
+  const int stride = cairo_image_surface_get_stride(out);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t v;
+      std::memcpy(&v, data + y * stride + 4 * x, 4);
+      const double a = (v >> 24) / 255.0;
+      double in[5] = {0, 0, 0, a, 1};
+      if (a > 0) {
+        in[0] = ((v >> 16) & 0xFF) / 255.0 / a;
+        in[1] = ((v >> 8) & 0xFF) / 255.0 / a;
+        in[2] = (v & 0xFF) / 255.0 / a;
+      }
+      double o[4];
+      for (int j = 0; j < 4; ++j) {
+        double s = 0;
+        for (int i = 0; i < 5; ++i) s += in[i] * cm.m[i][j];
+        o[j] = std::clamp(s, 0.0, 1.0);
+      }
+      auto byte = [](double c) { return std::uint32_t(std::lround(c * 255)); };
+      const std::uint32_t r = (byte(o[3]) << 24) | (byte(o[0] * o[3]) << 16) | (byte(o[1] * o[3]) << 8) |
+                              byte(o[2] * o[3]);
+      std::memcpy(data + y * stride + 4 * x, &r, 4);
+    }
+  }
+  cairo_surface_mark_dirty(out);
+  return out;
+}
+
+cairo_filter_t Filter(InterpolationMode m) {
+  switch (m) {
+    case InterpolationModeNearestNeighbor: return CAIRO_FILTER_NEAREST;
+    case InterpolationModeHighQuality:
+    case InterpolationModeHighQualityBilinear: return CAIRO_FILTER_GOOD;
+    case InterpolationModeBicubic:
+    case InterpolationModeHighQualityBicubic: return CAIRO_FILTER_BEST;
+    default: return CAIRO_FILTER_BILINEAR;
+  }
+}
+
+}  // namespace
+
+Status Graphics::DrawImage(const Image* img, REAL x, REAL y) {
+  if (!img || !img->Surface()) return Record(InvalidParameter);
+  const REAL w = REAL(img->GetWidth()), h = REAL(img->GetHeight());
+  return DrawImage(img, RectF(x, y, w, h), 0, 0, w, h, UnitPixel);
+}
+
+Status Graphics::DrawImage(const Image* img, REAL x, REAL y, REAL w, REAL h) {
+  return DrawImage(img, RectF(x, y, w, h));
+}
+
+Status Graphics::DrawImage(const Image* img, const RectF& dest) {
+  if (!img || !img->Surface()) return Record(InvalidParameter);
+  return DrawImage(img, dest, 0, 0, REAL(img->GetWidth()), REAL(img->GetHeight()), UnitPixel);
+}
+
+Status Graphics::DrawImage(const Image* img, REAL x, REAL y, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit) {
+  return DrawImage(img, RectF(x, y, sw, sh), sx, sy, sw, sh, unit);
+}
+
+Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit,
+                           const ImageAttributes* attrs) {
+  if (!cr_ || !img || !img->Surface()) return Record(InvalidParameter);
+  if (!Finite({dest.X, dest.Y, dest.Width, dest.Height, sx, sy, sw, sh})) return Record(InvalidParameter);
+  if (unit != UnitPixel && unit != UnitWorld && unit != UnitDisplay) return Record(NotImplemented);
+  if (dest.Width == 0 || dest.Height == 0 || sw <= 0 || sh <= 0) return Ok;
+
+  double alpha = 1;
+  cairo_surface_t* source = cairo_surface_reference(img->Surface());
+  if (attrs && attrs->HasColorMatrix()) {
+    const ColorMatrix& cm = attrs->GetColorMatrix();
+    if (AlphaOnly(cm)) {
+      alpha = std::clamp(double(cm.m[3][3]), 0.0, 1.0);
+    } else {
+      cairo_surface_t* adjusted = ApplyColorMatrix(source, cm);
+      cairo_surface_destroy(source);
+      if (!adjusted) return Record(OutOfMemory);
+      source = adjusted;
+    }
+  }
+
+  // Source pixel u lands on world x + (u - sx) * kx: pixel edges on the destination's edges.
+  const double kx = dest.Width / double(sw), ky = dest.Height / double(sh);
+  cairo_matrix_t imageToWorld;
+  cairo_matrix_init(&imageToWorld, kx, 0, 0, ky, dest.X - sx * kx, dest.Y - sy * ky);
+  Status result = Ok;
+  cairo_save(cr_);
+  ApplyClip();
+  if (alpha > 0 && detail::UsableMatrix(imageToWorld) && ApplyImageWorld()) {
+    cairo_matrix_t ctm, imageToDevice, pm = imageToWorld;
+    cairo_get_matrix(cr_, &ctm);
+    cairo_matrix_multiply(&imageToDevice, &imageToWorld, &ctm);
+    cairo_matrix_invert(&pm);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    cairo_pattern_set_matrix(pattern, &pm);
+    // A one-to-one draw on whole pixels is a plain copy.
+    const bool exact = imageToDevice.xx == 1 && imageToDevice.yy == 1 && imageToDevice.xy == 0 &&
+                       imageToDevice.yx == 0 && imageToDevice.x0 == std::floor(imageToDevice.x0) &&
+                       imageToDevice.y0 == std::floor(imageToDevice.y0);
+    cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : Filter(interpolation_));
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr_, pattern);
+    cairo_set_antialias(cr_, detail::Antialias(Antialiased() && !exact));
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
+    if (alpha < 1) {
+      cairo_clip(cr_);
+      cairo_paint_with_alpha(cr_, alpha);
+    } else {
+      cairo_fill(cr_);
+    }
+    cairo_pattern_destroy(pattern);
+  } else if (alpha > 0) {
+    result = Record(InvalidParameter);
+  }
+  cairo_restore(cr_);
+  cairo_surface_destroy(source);
+  const Status s = CheckContext();
+  return result != Ok ? result : s;
+}
+
+}  // namespace Gdiplus

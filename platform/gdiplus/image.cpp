@@ -1,0 +1,128 @@
+#include "platform/gdiplus/image.h"
+
+#include <cmath>
+#include <cstddef>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdiplus/cairo_util.h"
+
+namespace Gdiplus {
+namespace {
+
+// Accepts a surface only when it is a usable image surface.
+cairo_surface_t* Checked(cairo_surface_t* s) {
+  if (!s) return nullptr;
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_width(s) <= 0 || cairo_image_surface_get_height(s) <= 0) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  return s;
+}
+
+cairo_surface_t* NewSurface(INT w, INT h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  // Cairo zero-fills new image surfaces: every pixel starts fully transparent.
+  return Checked(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+}
+
+}  // namespace
+
+Image::Image(cairo_surface_t* adopted) : surface_(Checked(adopted)) {
+  if (!surface_) last_ = InvalidParameter;
+}
+
+Image::~Image() {
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+Image* Image::Clone() const {
+  if (!surface_) return new Bitmap(nullptr);
+  return new Bitmap(detail::CopySurface(surface_, 0, 0, INT(GetWidth()), INT(GetHeight())));
+}
+
+UINT Image::GetWidth() const { return surface_ ? UINT(cairo_image_surface_get_width(surface_)) : 0; }
+UINT Image::GetHeight() const { return surface_ ? UINT(cairo_image_surface_get_height(surface_)) : 0; }
+
+ARGB Image::GetPixelArgb(INT x, INT y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return 0;
+  cairo_surface_flush(surface_);
+  const unsigned char* row = cairo_image_surface_get_data(surface_) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface_);
+  const cairo_format_t format = cairo_image_surface_get_format(surface_);
+  std::uint32_t v;
+  if (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) {
+    std::memcpy(&v, row + 4 * x, 4);
+    if (format == CAIRO_FORMAT_RGB24) v |= 0xFF000000u;
+  } else if (format == CAIRO_FORMAT_A8) {
+    v = std::uint32_t(row[x]) << 24;
+  } else {
+    return 0;
+  }
+  const unsigned a = v >> 24;
+  if (a == 0) return 0;
+  if (a == 255) return v;
+  auto un = [a](unsigned c) { return std::min(255u, (c * 255 + a / 2) / a); };
+  return (a << 24) | (un((v >> 16) & 0xFF) << 16) | (un((v >> 8) & 0xFF) << 8) | un(v & 0xFF);
+}
+
+Bitmap::Bitmap(INT width, INT height) : Image(NewSurface(width, height)) {}
+
+Bitmap::Bitmap(INT width, INT height, const Graphics*) : Bitmap(width, height) {}
+
+Bitmap* Bitmap::Clone(const RectF& r) const {
+  if (!std::isfinite(r.X) || !std::isfinite(r.Y) || !std::isfinite(r.Width) || !std::isfinite(r.Height)) {
+    last_ = InvalidParameter;
+    return new Bitmap(nullptr);
+  }
+  return Clone(INT(std::lround(r.X)), INT(std::lround(r.Y)), INT(std::lround(r.Width)), INT(std::lround(r.Height)));
+}
+
+Bitmap* Bitmap::Clone(INT x, INT y, INT w, INT h) const {
+  if (!surface_ || x < 0 || y < 0 || w <= 0 || h <= 0 || x > INT(GetWidth()) - w || y > INT(GetHeight()) - h) {
+    last_ = InvalidParameter;
+    return new Bitmap(nullptr);
+  }
+  return new Bitmap(detail::CopySurface(surface_, x, y, w, h));
+}
+
+Status Bitmap::GetPixel(INT x, INT y, Color* c) const {
+  if (!c || !surface_ || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return last_ = InvalidParameter;
+  *c = Color(GetPixelArgb(x, y));
+  return Ok;
+}
+
+Status Bitmap::SetPixel(INT x, INT y, const Color& c) {
+  if (!surface_ || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight()) ||
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32) {
+    return last_ = InvalidParameter;
+  }
+  cairo_surface_flush(surface_);
+  unsigned char* row = cairo_image_surface_get_data(surface_) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface_);
+  const unsigned a = c.GetA();
+  auto pre = [a](unsigned v) { return (v * a + 127) / 255; };
+  const std::uint32_t v = (a << 24) | (pre(c.GetR()) << 16) | (pre(c.GetG()) << 8) | pre(c.GetB());
+  std::memcpy(row + 4 * x, &v, 4);
+  cairo_surface_mark_dirty_rectangle(surface_, x, y, 1, 1);
+  return Ok;
+}
+
+Status ImageAttributes::SetColorMatrix(const ColorMatrix* m, ColorMatrixFlags, ColorAdjustType) {
+  if (!m) return InvalidParameter;
+  for (const auto& row : m->m) {
+    for (REAL v : row) {
+      if (!std::isfinite(v)) return InvalidParameter;
+    }
+  }
+  matrix_ = *m;
+  hasMatrix_ = true;
+  return Ok;
+}
+
+Status ImageAttributes::ClearColorMatrix() {
+  hasMatrix_ = false;
+  matrix_ = ColorMatrix();
+  return Ok;
+}
+
+}  // namespace Gdiplus
