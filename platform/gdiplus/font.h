@@ -57,10 +57,16 @@ class Font {
   // The Pango description sized in pixels (em size), for the layer's own use.
   const PangoFontDescription* Description() const { return desc_; }
   REAL EmPixels() const { return emPixels_; }
+  // Unhinted metrics in pixels: the line box is Ascent() + Descent() high.
+  REAL Ascent() const { return ascent_; }
+  REAL Descent() const { return descent_; }
+  const std::wstring& FamilyName() const { return family_; }
 
  private:
   void Build(const std::wstring& family, REAL emPixels, int weight, bool italic);
   PangoFontDescription* desc_ = nullptr;
+  std::wstring family_;
+  REAL ascent_ = 0, descent_ = 0;
   REAL size_ = 0;
   Unit unit_ = UnitPixel;
   INT style_ = FontStyleRegular;

@@ -1,0 +1,21 @@
+#pragma once
+// The drawing layer's own access to Pango: the calling thread's context on our font configuration,
+// and the wide-to-UTF-8 conversion the text calls use.
+#include <pango/pango.h>
+
+#include <string>
+#include <string_view>
+
+namespace Gdiplus::detail {
+
+// Pango font maps and contexts must not be shared between threads, so every thread gets its own
+// font map (on the shared font configuration) with two contexts: one for drawing, whose options
+// follow the graphics' text hint, and one with fixed unhinted options for font metrics.
+PangoContext* ThreadDrawContext();
+PangoContext* ThreadMetricsContext();
+
+// Wide text (one code point per wchar_t) as UTF-8; values that are not code points become U+FFFD,
+// so drawing never fails on bad text.
+std::string WideToUtf8(std::wstring_view text);
+
+}  // namespace Gdiplus::detail
