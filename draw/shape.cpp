@@ -1,0 +1,32 @@
+#include "draw/shape.h"
+
+#include <cmath>
+#include <new>
+#include <utility>
+
+namespace Draw3 {
+
+Gdiplus::GraphicsPath* GShape::CreatePath() const {
+  auto* path = new (std::nothrow) Gdiplus::GraphicsPath(Gdiplus::FillModeAlternate);
+  if (path) AddToPath(path);
+  return path;
+}
+
+GShape* GShape::CloneRotated() const {
+  GShape* copy = Clone();
+  std::swap(copy->Width, copy->Height);
+  return copy;
+}
+
+Gdiplus::PointF GShape::DialPoint(float degrees, float r) const {
+  const float t = degrees * float(kShapePi) / 180;
+  return {CenterX() - r * std::sin(t), CenterY() + r * std::cos(t)};
+}
+
+int RotateOrientation(int orientation) {
+  if (orientation == OrientationUp) return OrientationLeft;
+  if (orientation == OrientationDown) return OrientationRight;
+  return orientation;
+}
+
+}  // namespace Draw3
