@@ -74,8 +74,9 @@ class ByteStream {
   void ReadImage(ImageHolder& holder);
 
   // Writes the whole stream to the file: a temporary file in the same folder, flushed to disk and
-  // renamed over the target, so the previous file stays intact on any failure. Nonzero = success;
-  // an empty stream is a failure.
+  // renamed over the target, so the previous file stays intact on any failure and no temporary
+  // file is left behind. Nonzero = success; an empty stream or an unconvertible path is a failure.
+  // After a failure errno tells why.
   int SaveToFile(const std::wstring& path) const;
 
   std::vector<uint8_t> bytes;

@@ -1,0 +1,82 @@
+// The whole-file write of a finished stream.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "model/stream/byte_stream.h"
+#include "platform/sys/utf.h"
+
+namespace {
+
+mode_t NewFileMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const uint8_t* p, size_t n) {
+  while (n > 0) {
+    const ssize_t w = write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= size_t(w);
+  }
+  return true;
+}
+
+// Closes and removes the temporary file, keeping the errno of the step that failed.
+int Abandon(int fd, const std::string& temp) {
+  const int saved = errno;
+  if (fd >= 0) close(fd);
+  unlink(temp.c_str());
+  errno = saved;
+  return 0;
+}
+
+}  // namespace
+
+int ByteStream::SaveToFile(const std::wstring& path) const {
+  if (bytes.empty() || path.empty()) {
+    errno = EINVAL;
+    return 0;
+  }
+  std::string target;
+  try {
+    target = sys::ToUtf8(path);
+  } catch (const sys::TextConversionError&) {
+    errno = EILSEQ;
+    return 0;
+  }
+  const std::filesystem::path fsTarget(target);
+  std::string dir = fsTarget.parent_path().string();
+  if (dir.empty()) dir = ".";
+
+  // The temporary file lives beside the target so that the rename stays on one file system.
+  std::string temp = dir + "/." + fsTarget.filename().string() + ".XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return 0;
+
+  struct stat old {};
+  const mode_t mode = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : NewFileMode();
+  if (fchmod(fd, mode) != 0) return Abandon(fd, temp);
+  if (!WriteAll(fd, bytes.data(), bytes.size())) return Abandon(fd, temp);
+  if (fsync(fd) != 0) return Abandon(fd, temp);
+  if (close(fd) != 0) return Abandon(-1, temp);
+  if (rename(temp.c_str(), target.c_str()) != 0) return Abandon(-1, temp);
+
+  // Make the rename itself durable; the file is in place whatever this says.
+  const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return 1;
+}
