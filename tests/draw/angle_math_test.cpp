@@ -107,7 +107,9 @@ TEST(NormalizeAngle, WholeTurnsAndNonFiniteValues) {
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(NormalizeAngle360(c.x), c.expected360) << c.x;
-    if (c.expectedFrom90 != 0) EXPECT_DOUBLE_EQ(NormalizeAngleFrom(c.x, 90), c.expectedFrom90) << c.x;
+    if (c.expectedFrom90 != 0) {
+      EXPECT_DOUBLE_EQ(NormalizeAngleFrom(c.x, 90), c.expectedFrom90) << c.x;
+    }
   }
   // Huge and non-finite values come back inside the window at once.
   const double weird[] = {kNaN, kInf, -kInf, 4.7e18, -1e300, 3e9};
