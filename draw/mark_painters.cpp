@@ -1,0 +1,195 @@
+#include "draw/mark_painters.h"
+
+#include <cmath>
+
+#include "draw/render_state.h"
+#include "draw/shape_paint.h"
+#include "platform/gdiplus/matrix.h"
+#include "shell/canvas/image_draw.h"
+
+using Gdiplus::Graphics;
+using Gdiplus::GraphicsPath;
+using Gdiplus::PointF;
+using Gdiplus::REAL;
+
+namespace Draw3 {
+namespace {
+
+// Anchor of the mark for each placement code; -1 leaves the mark where it was.
+int DialAnchor(int placement) {
+  switch (placement) {
+    case PlacementInside: return AnchorTopCenter;
+    case PlacementCentred: return AnchorCenter;
+    case PlacementOutside: return AnchorBottomCenter;
+    default: return -1;
+  }
+}
+
+int VerticalAnchor(int placement) {
+  switch (placement) {
+    case PlacementInside: return AnchorMiddleLeft;
+    case PlacementCentred: return AnchorCenter;
+    case PlacementOutside: return AnchorMiddleRight;
+    default: return -1;
+  }
+}
+
+double PictureWidth(const ImageHolder& picture) { return picture.image ? double(picture.image->GetWidth()) : 0.0; }
+double PictureHeight(const ImageHolder& picture) { return picture.image ? double(picture.image->GetHeight()) : 0.0; }
+
+// Each mark's outline, moved by the matrix, appended without joining figures.
+void AppendMoved(GraphicsPath& result, const GShape& mark, const Gdiplus::Matrix& move) {
+  const std::unique_ptr<GraphicsPath> path(mark.CreatePath());
+  if (!path) return;
+  path->Transform(&move);
+  result.AddPath(path.get(), false);
+}
+
+}  // namespace
+
+GPaintCircular::GPaintCircular() : values{0.0}, rect(Gdiplus::RectF(0, 0, 100, 100)) {}
+
+PointF GPaintCircular::DialCentre() const { return PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2); }
+
+PointF GPaintCircular::DialMarkCorner(float markWidth, float markHeight) const {
+  Position mark;
+  mark.PlaceAt(DialAnchor(placement), markWidth, markHeight, DialCentre().X, rect.Y);
+  return PointF(mark.X, mark.Y - offset);
+}
+
+void GPaintCircular::DrawPictureAt(Graphics& graphics, const ImageHolder& picture, double value, double pictureWidth,
+                                   double /*pictureHeight*/, double markWidth, double markHeight) {
+  if (values.empty()) return;
+  if (markWidth == kOwnSize) {
+    markWidth = PictureWidth(picture);
+    markHeight = PictureHeight(picture);
+  }
+  if (pictureWidth == kOwnSize) pictureWidth = PictureWidth(picture);
+  const double pad = (pictureWidth - markWidth) / 2;
+  const PointF corner = DialMarkCorner(float(markWidth), float(markHeight));
+  double angle = value - 180;
+  // A whole-degree turn is nudged off so that quarter turns go through the same resampling as any
+  // other angle.
+  if (angle == std::trunc(angle)) angle += 0.0001;
+  DrawImageRotated(DialCentre(), graphics, picture, corner.X - pad, corner.Y - pad, angle);
+}
+
+void GPaintCircular::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fill, const GBorder* border) {
+  if (values.empty()) return;
+  const std::unique_ptr<GShape> mark(shape.Clone());
+  const int pictureMode = fill != nullptr ? fill->GetPictureMode() : 0;
+  if (pictureMode == 0) {
+    const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
+    const double pw = PictureWidth(*picture), ph = PictureHeight(*picture);
+    for (double v : values) DrawPictureAt(graphics, *picture, v, pw, ph, mark->Width, mark->Height);
+    return;
+  }
+  // Each value selects its own picture cell. The caller's fill gets its value back afterwards.
+  const double keptValue = fill->cellValue;
+  for (double v : values) {
+    fill->cellValue = v;
+    const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, nullptr, fill, nullptr);
+    DrawPictureAt(graphics, *picture, pictureMode == 1 ? v : 180.0, PictureWidth(*picture), PictureHeight(*picture),
+                  mark->Width, mark->Height);
+  }
+  fill->cellValue = keptValue;
+}
+
+void GPaintCircular::DrawMarksRotated(Graphics& graphics, const GShape& shape, const GFill* fill,
+                                      const GBorder* border) {
+  if (values.empty()) return;
+  const std::unique_ptr<GShape> mark(shape.Clone());
+  const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
+  const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
+  const PointF corner = DialMarkCorner(mark->Width, mark->Height);
+  const double pad = (PictureWidth(*picture) - mark->Width) / 2;
+  for (double v : values) {
+    const float angle = float(v - 180) + 0.0001f;
+    DrawImageRotated(DialCentre(), graphics, *picture, corner.X - pad, corner.Y - pad, angle);
+  }
+}
+
+std::unique_ptr<GraphicsPath> GPaintCircular::GetHitPath(const GShape& shape) {
+  auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
+  const std::unique_ptr<GShape> mark(shape.Clone());
+  const PointF corner = DialMarkCorner(mark->Width, mark->Height);
+  mark->X = corner.X;
+  mark->Y = corner.Y;
+  const PointF c = DialCentre();
+  for (double v : values) {
+    Gdiplus::Matrix turn;
+    turn.Translate(c.X, c.Y);
+    turn.Rotate(REAL(v - 180));
+    turn.Translate(-c.X, -c.Y);
+    AppendMoved(*result, *mark, turn);
+  }
+  return result;
+}
+
+void GPaintLinearH::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fill, const GBorder* border) {
+  if (values.empty()) return;
+  const std::unique_ptr<GShape> mark(shape.Clone());
+  mark->X = 0;
+  mark->Y = 0;
+  const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
+  const double pad = (PictureWidth(*picture) - mark->Width) / 2;
+  const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
+  mark->PlaceAt(DialAnchor(placement), mark->Width, mark->Height, rect.X, rect.Y + rect.Height / 2);
+  mark->Y -= offset;
+  for (double v : values) {
+    DrawImageAt(graphics, mark->X - pad + v * rect.Width / 360, mark->Y - pad, *picture);
+  }
+}
+
+std::unique_ptr<GraphicsPath> GPaintLinearH::GetHitPath(const GShape& shape) {
+  if (values.empty()) return nullptr;
+  const std::unique_ptr<GShape> mark(shape.Clone());
+  mark->X = 0;
+  mark->Y = 0;
+  mark->PlaceAt(DialAnchor(placement), mark->Width, mark->Height, rect.X, rect.Y + rect.Height / 2);
+  mark->Y -= offset;
+  auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
+  for (double v : values) {
+    Gdiplus::Matrix shift;
+    shift.Translate(REAL(v * rect.Width / 360), 0);
+    AppendMoved(*result, *mark, shift);
+  }
+  return result;
+}
+
+void GPaintLinearV::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fill, const GBorder* border) {
+  if (values.empty()) return;
+  const std::unique_ptr<GShape> mark(shape.CloneRotated());
+  mark->X = 0;
+  mark->Y = 0;
+  std::unique_ptr<ImageHolder> picture;
+  {
+    const std::unique_ptr<GFill> turned = fill != nullptr ? fill->CloneRotated() : nullptr;
+    picture = RenderMarkPicture(*mark, border, turned.get(), nullptr);
+  }
+  const double pad = (PictureWidth(*picture) - mark->Width) / 2;
+  const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
+  mark->PlaceAt(VerticalAnchor(placement), mark->Width, mark->Height, rect.X + rect.Width / 2, rect.Y + rect.Height);
+  mark->X -= offset;
+  for (double v : values) {
+    DrawImageAt(graphics, mark->X - pad, mark->Y - pad - v * rect.Height / 360, *picture);
+  }
+}
+
+std::unique_ptr<GraphicsPath> GPaintLinearV::GetHitPath(const GShape& shape) {
+  if (values.empty()) return nullptr;
+  const std::unique_ptr<GShape> mark(shape.CloneRotated());
+  mark->X = 0;
+  mark->Y = 0;
+  mark->PlaceAt(VerticalAnchor(placement), mark->Width, mark->Height, rect.X + rect.Width / 2, rect.Y + rect.Height);
+  mark->X -= offset;
+  auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
+  for (double v : values) {
+    Gdiplus::Matrix shift;
+    shift.Translate(0, REAL(-v * rect.Height / 360));
+    AppendMoved(*result, *mark, shift);
+  }
+  return result;
+}
+
+}  // namespace Draw3
