@@ -16,6 +16,8 @@ namespace Gdiplus {
 
 namespace {
 
+constexpr double kMaxPangoPixels = 1e6;
+
 struct LayoutDeleter {
   void operator()(PangoLayout* l) const { g_object_unref(l); }
 };
@@ -126,7 +128,8 @@ Status Plan(const Graphics& g, const std::wstring& text, INT length, const Font*
   const INT flags = format->GetFormatFlags();
   const double pad = format->Typographic() ? 0.0 : font->EmPixels() / 6.0;
   const bool boundedX = layout.Width > 0, boundedY = layout.Height > 0;
-  const double room = std::max(1.0 / PANGO_SCALE, layout.Width - 2 * pad);
+  // Pango measures in int units of 1/1024 px: sizes past a million pixels are unbounded anyway.
+  const double room = std::clamp(layout.Width - 2 * pad, 1.0 / PANGO_SCALE, kMaxPangoPixels);
   const StringTrimming trim = format->GetTrimming();
   const bool ellipsis = trim == StringTrimmingEllipsisCharacter || trim == StringTrimmingEllipsisWord ||
                         trim == StringTrimmingEllipsisPath;
@@ -138,12 +141,13 @@ Status Plan(const Graphics& g, const std::wstring& text, INT length, const Font*
       pango_layout_set_ellipsize(
           l, trim == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
       // Lines below the box are dropped and the last one shown ends in an ellipsis.
-      pango_layout_set_height(l, wrap && boundedY ? int(std::lround(layout.Height * PANGO_SCALE)) : -1);
+      pango_layout_set_height(
+          l, wrap && boundedY ? int(std::lround(std::min<double>(layout.Height, kMaxPangoPixels) * PANGO_SCALE)) : -1);
     }
   }
 
   const double spacing = font->Ascent() + font->Descent();
-  int lineCount = pango_layout_get_line_count(l);
+  int lineCount = count == 0 ? 0 : pango_layout_get_line_count(l);
   if ((flags & StringFormatFlagsLineLimit) && boundedY && spacing > 0)
     lineCount = std::min(lineCount, int(std::floor(layout.Height / spacing + 1e-4)));
 
@@ -176,7 +180,8 @@ Status Plan(const Graphics& g, const std::wstring& text, INT length, const Font*
     }
   }
   plan->clip = boundedX && boundedY && !(flags & StringFormatFlagsNoClip);
-  const bool all = lineCount == pango_layout_get_line_count(l) && !pango_layout_is_ellipsized(l);
+  // Characters of the lines shown (an ellipsized line counts whole).
+  const bool all = lineCount == pango_layout_get_line_count(l);
   plan->codepoints = all ? INT(count) : INT(g_utf8_pointer_to_offset(utf8.c_str(), utf8.c_str() + lastIndex));
   return Ok;
 }
@@ -187,14 +192,11 @@ Status Graphics::DrawString(const std::wstring& text, INT length, const Font* fo
                             const StringFormat* format, const Brush* brush) {
   if (!brush || !cr_) return Record(InvalidParameter);
   cairo_save(cr_);
-  ApplyWorld();
+  ApplyClip();
   TextPlan plan;
-  const Status s = Plan(*this, text, length, font, layout, format, &plan);
-  if (s != Ok) {
-    cairo_restore(cr_);
-    return Record(s);
-  }
-  if (cairo_pattern_t* source = brush->CreatePattern()) {
+  const Status s = ApplyWorld() ? Plan(*this, text, length, font, layout, format, &plan) : InvalidParameter;
+  cairo_pattern_t* source = s == Ok ? brush->CreatePattern() : nullptr;
+  if (source) {
     if (plan.clip) {
       cairo_rectangle(cr_, layout.X, layout.Y, layout.Width, layout.Height);
       cairo_clip(cr_);
@@ -208,7 +210,8 @@ Status Graphics::DrawString(const std::wstring& text, INT length, const Font* fo
     cairo_pattern_destroy(source);
   }
   cairo_restore(cr_);
-  return Ok;
+  if (s != Ok) return Record(s);
+  return CheckContext();
 }
 
 Status Graphics::DrawString(const std::wstring& text, INT length, const Font* font, const PointF& origin,
