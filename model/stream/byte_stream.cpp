@@ -1,5 +1,6 @@
 #include "model/stream/byte_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdiplus/image_codec.h"
@@ -95,8 +96,9 @@ void ByteStream::SerializeVersion(VersionPair& pair) {
 }
 
 void ByteStream::WriteString(const std::wstring& text) {
-  // A NUL inside the text would end it early on reading; the conversion rejects nothing else.
-  const std::string utf8 = sys::ToUtf8(text);
+  // The text ends at its first NUL, as a C string does; anything after it could not be read back
+  // and would shift every later field.
+  const std::string utf8 = sys::ToUtf8(std::wstring_view(text.data(), std::min(text.size(), text.find(L'\0'))));
   Append(utf8.data(), utf8.size());
   const uint8_t nul = 0;
   Append(&nul, 1);

@@ -28,6 +28,8 @@ TEST(ByteStream, EncodingsAreByteExact) {
       {"double 30", [](ByteStream& s) { s.WriteDouble(30.0); }, {0, 0, 0, 0, 0, 0, 0x3E, 0x40}},
       {"string", [](ByteStream& s) { s.WriteString(L"Label"); }, {0x4C, 0x61, 0x62, 0x65, 0x6C, 0x00}},
       {"empty string", [](ByteStream& s) { s.WriteString(L""); }, {0x00}},
+      {"string ends at its first NUL", [](ByteStream& s) { s.WriteString(std::wstring(L"ab\0cd", 5)); },
+       {0x61, 0x62, 0x00}},
       {"non-ASCII string", [](ByteStream& s) { s.WriteString(L"\u00B0C\u4E2D"); },
        {0xC2, 0xB0, 0x43, 0xE4, 0xB8, 0xAD, 0x00}},
       {"rect", [](ByteStream& s) { s.WriteRect(Gdiplus::RectF(0, 1, 100, -2)); },

@@ -79,6 +79,14 @@ TEST(GdiCanvas, CreateReplacesAndCopiesParts) {
   EXPECT_EQ(canvas.bitmap->GetWidth(), 3u);
   EXPECT_EQ(canvas.bitmap->GetPixelArgb(0, 0), kRed);
 
+  // A canvas without pixels is made, drawn on and released without fault.
+  GdiCanvas none;
+  EXPECT_EQ(GdiCanvas::Create(none, 0, 0, Gdiplus::SmoothingModeDefault), 1);
+  none.graphics->DrawImage(marked.get(), 0.0f, 0.0f);
+  ImageHolder noPixels;
+  EXPECT_EQ(ImageHolder::CreateBitmap(nullptr, noPixels, 0, -4), 1);
+  DrawImageAt(*none.graphics, 0, 0, noPixels);
+
   GdiCanvas empty, fromEmpty;
   GdiCanvas::CopyFrom(fromEmpty, empty, 0, 0, 4, 4);
   ASSERT_NE(fromEmpty.bitmap, nullptr);
