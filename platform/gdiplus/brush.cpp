@@ -109,7 +109,11 @@ Status LinearGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder ord
 
 cairo_pattern_t* LinearGradientBrush::CreatePattern() const {
   if (from_ == to_) return nullptr;
-  cairo_pattern_t* p = cairo_pattern_create_linear(from_.X, from_.Y, to_.X, to_.Y);
+  // Nudged back by a ten-thousandth of the ramp: rounding must not put the start edge's pixels a hair
+  // before the ramp, where the tiled ramp would give them the end colour.
+  const double dx = double(to_.X) - from_.X, dy = double(to_.Y) - from_.Y, nudge = 1e-4;
+  cairo_pattern_t* p = cairo_pattern_create_linear(from_.X - nudge * dx, from_.Y - nudge * dy, to_.X - nudge * dx,
+                                                   to_.Y - nudge * dy);
   Matrix world = space_;
   world.Multiply(&transform_, MatrixOrderAppend);
   if (!SetPatternSpace(p, world)) {

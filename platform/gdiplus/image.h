@@ -39,6 +39,7 @@ class Bitmap : public Image {
   Bitmap(INT width, INT height);                         // transparent, PARGB
   Bitmap(INT width, INT height, const Graphics* ref);    // "compatible": the same
   explicit Bitmap(cairo_surface_t* adopted) : Image(adopted) {}
+  using Image::Clone;
   Bitmap* Clone(const RectF& r) const;                   // copy of a sub-rectangle
   Bitmap* Clone(INT x, INT y, INT w, INT h) const;
   Status GetPixel(INT x, INT y, Color* c) const;

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/platform/gdiplus/canvas.h"
+
+namespace {
+
+using namespace Gdiplus;
+using gdiplus_test::Canvas;
+using gdiplus_test::ColorNear;
+using gdiplus_test::InkMatches;
+using gdiplus_test::kBlack;
+using gdiplus_test::kBlue;
+using gdiplus_test::kGreen;
+using gdiplus_test::kRed;
+using gdiplus_test::kWhite;
+
+TEST(LinearGradientBrush, ColoursSitOnTheRectangleEdges) {
+  struct Case { LinearGradientMode mode; int startX, startY, endX, endY; };
+  // Start pixels are centred exactly on the first colour's edge; end pixels one pixel in from the
+  // other edge (at the edge itself the tiled ramp starts again).
+  for (const Case k : {Case{LinearGradientModeHorizontal, 0, 5, 99, 5}, Case{LinearGradientModeVertical, 5, 0, 5, 99}}) {
+    Canvas c(100, 100);
+    LinearGradientBrush b(RectF(0, 0, 100, 100), Color(kRed), Color(kBlue), k.mode);
+    c.g.FillRectangle(&b, 0, 0, 100, 100);
+    EXPECT_EQ(c.At(k.startX, k.startY), Color(kRed)) << "mode " << k.mode;
+    EXPECT_TRUE(ColorNear(c.At(k.endX, k.endY), Color(0xFF0300FC), 2)) << "mode " << k.mode;
+    EXPECT_TRUE(ColorNear(c.At(50, 50), Color(0xFF800080), 2)) << "mode " << k.mode;
+  }
+  // Isolines run across the ramp: the same colour all along a column.
+  Canvas c(100, 10);
+  LinearGradientBrush b(RectF(0, 0, 100, 10), Color(kRed), Color(kBlue), LinearGradientModeHorizontal);
+  c.g.FillRectangle(&b, 0, 0, 100, 10);
+  for (int y = 1; y < 10; ++y) EXPECT_EQ(c.At(37, y), c.At(37, 0));
+}
+
+TEST(LinearGradientBrush, DiagonalsRunCornerToCornerOnANonSquareRectangle) {
+  Canvas c(101, 51);
+  LinearGradientBrush fwd(RectF(0, 0, 100, 50), Color(kRed), Color(kBlue), LinearGradientModeForwardDiagonal);
+  c.g.FillRectangle(&fwd, 0, 0, 101, 51);
+  EXPECT_EQ(c.At(0, 0), Color(kRed));
+  EXPECT_TRUE(ColorNear(c.At(99, 49), Color(kBlue), 4));
+  // The other diagonal is an isoline: its two ends and the centre are the middle colour.
+  EXPECT_TRUE(ColorNear(c.At(100, 0), Color(0xFF800080), 2));
+  EXPECT_TRUE(ColorNear(c.At(0, 50), Color(0xFF800080), 2));
+  EXPECT_TRUE(ColorNear(c.At(50, 25), Color(0xFF800080), 2));
+
+  Canvas back(101, 51);
+  LinearGradientBrush bwd(RectF(0, 0, 100, 50), Color(kRed), Color(kBlue), LinearGradientModeBackwardDiagonal);
+  back.g.FillRectangle(&bwd, 0, 0, 101, 51);
+  EXPECT_EQ(back.At(100, 0), Color(kRed));
+  EXPECT_TRUE(ColorNear(back.At(1, 49), Color(kBlue), 4));
+  EXPECT_TRUE(ColorNear(back.At(0, 0), Color(0xFF800080), 2));
+  EXPECT_TRUE(ColorNear(back.At(100, 50), Color(0xFF800080), 2));
+}
+
+TEST(LinearGradientBrush, BlendShapesTheRamp) {
+  // The tube: out and back, the second colour at the middle.
+  const REAL factors[5] = {0, 0.5f, 1, 0.5f, 0};
+  const REAL positions[5] = {0, 0.3f, 0.5f, 0.7f, 1};
+  Canvas c(100, 4);
+  LinearGradientBrush b(RectF(0, 0, 100, 4), Color(kBlack), Color(kWhite), LinearGradientModeHorizontal);
+  ASSERT_EQ(b.SetBlend(factors, positions, 5), Ok);
+  c.g.FillRectangle(&b, 0, 0, 100, 4);
+  EXPECT_EQ(c.At(0, 1), Color(kBlack));
+  EXPECT_EQ(c.At(50, 1), Color(kWhite));
+  EXPECT_TRUE(ColorNear(c.At(30, 1), Color(0xFF808080), 2));
+  EXPECT_TRUE(ColorNear(c.At(70, 1), Color(0xFF808080), 2));
+  EXPECT_TRUE(ColorNear(c.At(99, 1), Color(0xFF040404), 2));
+  for (int x = 1; x < 100; ++x) {
+    if (x <= 50) {
+      EXPECT_GE(c.At(x, 1).GetR(), c.At(x - 1, 1).GetR()) << x;
+    } else {
+      EXPECT_LE(c.At(x, 1).GetR(), c.At(x - 1, 1).GetR()) << x;
+    }
+  }
+
+  const REAL badPositions[3] = {0.1f, 0.5f, 1};
+  EXPECT_EQ(b.SetBlend(factors, badPositions, 3), InvalidParameter);
+  EXPECT_EQ(b.GetBlendCount(), 5);
+}
+
+TEST(LinearGradientBrush, TileWrapRepeatsTheRampBeyondTheRectangle) {
+  Canvas c(60, 2);
+  LinearGradientBrush b(RectF(10, 0, 20, 2), Color(kRed), Color(kBlue), LinearGradientModeHorizontal);
+  EXPECT_EQ(b.GetWrapMode(), WrapModeTile);
+  c.g.FillRectangle(&b, 0, 0, 60, 2);
+  EXPECT_EQ(c.At(10, 0), Color(kRed));
+  EXPECT_EQ(c.At(30, 0), Color(kRed));  // the ramp starts again at its end edge
+  EXPECT_TRUE(ColorNear(c.At(9, 0), Color(0xFF0D00F2), 2));  // just before the start: near the end colour
+  for (int x = 0; x < 40; ++x) EXPECT_TRUE(ColorNear(c.At(x, 0), c.At(x + 20, 0), 1)) << x;
+}
+
+TEST(LinearGradientBrush, DegenerateRectanglesPaintNothing) {
+  Canvas c(10, 10);
+  LinearGradientBrush b(RectF(0, 0, 0, 10), Color(kRed), Color(kBlue), LinearGradientModeHorizontal);
+  EXPECT_EQ(b.GetLastStatus(), InvalidParameter);
+  c.g.FillRectangle(&b, 0, 0, 10, 10);
+  EXPECT_TRUE(InkMatches(c, [](int, int) { return false; }));
+}
+
+TEST(PathGradientBrush, CentreColourAtTheCentreSurroundAtTheBoundaryNothingOutside) {
+  Canvas c(101, 101);
+  GraphicsPath circle;
+  circle.AddEllipse(0, 0, 100, 100);
+  PathGradientBrush b(&circle);
+  b.SetCenterColor(Color(kRed));
+  Color surround(kBlue);
+  INT one = 1;
+  ASSERT_EQ(b.SetSurroundColors(&surround, &one), Ok);
+  PointF centre;
+  b.GetCenterPoint(&centre);
+  EXPECT_NEAR(centre.X, 50, 0.01);
+  EXPECT_NEAR(centre.Y, 50, 0.01);
+  // Filled over a larger rectangle: the boundary still limits the paint.
+  c.g.FillRectangle(&b, 0, 0, 101, 101);
+  EXPECT_TRUE(ColorNear(c.At(50, 50), Color(kRed), 3));
+  EXPECT_TRUE(ColorNear(c.At(50, 25), Color(0xFF800080), 4));  // half way out
+  EXPECT_TRUE(ColorNear(c.At(75, 50), Color(0xFF800080), 4));
+  EXPECT_TRUE(ColorNear(c.At(50, 1), Color(kBlue), 8));
+  EXPECT_TRUE(ColorNear(c.At(99, 50), Color(kBlue), 8));
+  for (int y = 0; y < 101; ++y) {
+    for (int x = 0; x < 101; ++x) {
+      const double r = std::hypot(x - 50.0, y - 50.0);
+      if (r > 50.5) {
+        ASSERT_FALSE(c.Ink(x, y)) << x << "," << y;
+      } else if (r < 49.5) {
+        ASSERT_TRUE(c.Ink(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(PathGradientBrush, MovedCentreAndPerPointColours) {
+  Canvas c(41, 41);
+  const PointF square[4] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+  PathGradientBrush b(square, 4);
+  b.SetCenterPoint(PointF(10, 20));
+  b.SetCenterColor(Color(kWhite));
+  const Color corners[4] = {Color(kRed), Color(kGreen), Color(kBlue), Color(kBlack)};
+  INT n = 4;
+  ASSERT_EQ(b.SetSurroundColors(corners, &n), Ok);
+  c.g.FillRectangle(&b, 0, 0, 41, 41);
+  EXPECT_TRUE(ColorNear(c.At(10, 20), Color(kWhite), 8));
+  EXPECT_TRUE(ColorNear(c.At(1, 1), Color(kRed), 16));
+  EXPECT_TRUE(ColorNear(c.At(39, 1), Color(kGreen), 16));
+  EXPECT_TRUE(ColorNear(c.At(39, 39), Color(kBlue), 16));
+  EXPECT_TRUE(ColorNear(c.At(1, 39), Color(kBlack), 16));
+
+  INT tooMany = 9;
+  EXPECT_EQ(b.SetSurroundColors(corners, &tooMany), InvalidParameter);
+}
+
+// A 2 x 2 picture of four colours.
+Bitmap* Quad() {
+  auto* b = new Bitmap(2, 2);
+  b->SetPixel(0, 0, Color(kRed));
+  b->SetPixel(1, 0, Color(kGreen));
+  b->SetPixel(0, 1, Color(kBlue));
+  b->SetPixel(1, 1, Color(kWhite));
+  return b;
+}
+
+TEST(TextureBrush, TilesFromTheWorldOriginPlainOrFlipped) {
+  std::unique_ptr<Bitmap> quad(Quad());
+  auto texel = [&](int u, int v) { return Color(quad->GetPixelArgb(u, v)); };
+  // The texel a pixel shows, for each wrap mode: flipping mirrors every other tile.
+  auto plain = [](int p) { return p % 2; };
+  auto mirrored = [](int p) { return (p % 4 == 1 || p % 4 == 2) ? 1 : 0; };
+  struct Case { WrapMode mode; bool flipX, flipY; };
+  for (const Case k : {Case{WrapModeTile, false, false}, Case{WrapModeTileFlipX, true, false},
+                       Case{WrapModeTileFlipY, false, true}, Case{WrapModeTileFlipXY, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "wrap " << k.mode);
+    Canvas c(12, 12);
+    TextureBrush b(quad.get(), k.mode);
+    c.g.FillRectangle(&b, 3, 3, 9, 9);  // starts mid-pattern: anchored at (0, 0), not at the fill
+    for (int y = 3; y < 12; ++y) {
+      for (int x = 3; x < 12; ++x) {
+        const int u = k.flipX ? mirrored(x) : plain(x), v = k.flipY ? mirrored(y) : plain(y);
+        ASSERT_EQ(c.At(x, y), texel(u, v)) << x << "," << y;
+      }
+    }
+    EXPECT_FALSE(c.Ink(2, 2));
+  }
+}
+
+TEST(TextureBrush, SourceRectangleAndTransform) {
+  std::unique_ptr<Bitmap> quad(Quad());
+  Canvas c(6, 6);
+  TextureBrush column(quad.get(), WrapModeTile, RectF(1, 0, 1, 2));  // green over white
+  c.g.FillRectangle(&column, 0, 0, 6, 6);
+  for (int x = 0; x < 6; ++x) {
+    EXPECT_EQ(c.At(x, 0), Color(kGreen));
+    EXPECT_EQ(c.At(x, 1), Color(kWhite));
+  }
+  Canvas shifted(6, 6);
+  TextureBrush moved(quad.get(), WrapModeTile);
+  moved.TranslateTransform(1, 0);
+  shifted.g.FillRectangle(&moved, 0, 0, 6, 6);
+  EXPECT_EQ(shifted.At(1, 0), Color(kRed));
+  EXPECT_EQ(shifted.At(0, 0), Color(kGreen));
+
+  TextureBrush outside(quad.get(), WrapModeTile, RectF(1, 1, 4, 4));
+  EXPECT_EQ(outside.GetLastStatus(), InvalidParameter);
+  Canvas none(4, 4);
+  none.g.FillRectangle(&outside, 0, 0, 4, 4);
+  EXPECT_TRUE(InkMatches(none, [](int, int) { return false; }));
+}
+
+}  // namespace
