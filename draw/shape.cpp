@@ -23,10 +23,4 @@ Gdiplus::PointF GShape::DialPoint(float degrees, float r) const {
   return {CenterX() - r * std::sin(t), CenterY() + r * std::cos(t)};
 }
 
-int RotateOrientation(int orientation) {
-  if (orientation == OrientationUp) return OrientationLeft;
-  if (orientation == OrientationDown) return OrientationRight;
-  return orientation;
-}
-
 }  // namespace Draw3

@@ -45,7 +45,4 @@ enum ShapeOrientation : int {
   OrientationRight = 3,
 };
 
-// The orientation a horizontal-scale mark takes on a vertical scale: up -> left, down -> right.
-int RotateOrientation(int orientation);
-
 }  // namespace Draw3

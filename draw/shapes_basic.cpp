@@ -10,6 +10,13 @@ using Gdiplus::Status;
 namespace Draw3 {
 namespace {
 
+// The orientation a horizontal-scale mark takes on a vertical scale: up -> left, down -> right.
+int RotateOrientation(int orientation) {
+  if (orientation == OrientationUp) return OrientationLeft;
+  if (orientation == OrientationDown) return OrientationRight;
+  return orientation;
+}
+
 template <class Self>
 GShape* CloneWithRotatedOrientation(const Self& self) {
   auto* copy = static_cast<Self*>(self.GShape::CloneRotated());
