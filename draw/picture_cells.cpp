@@ -196,13 +196,22 @@ void GShapePictureSingle::LoadStateStrip(int pngId, int stateCount) {
   std::unique_ptr<Gdiplus::Bitmap> png = LoadPngResourceChecked(pngId);
   if (!png) return;
   ImageHolder::Attach(image, png.release());
-  // No states, no frames (and no division by zero).
-  if (stateCount > 0) {
-    const int fw = int(image.image->GetWidth()) / stateCount;
-    const int h = int(image.image->GetHeight());
-    for (int i = 0; i < stateCount; ++i) AddCell(PictureCellRect{i * fw, 0, fw, h}, i, i + 1);
-  }
+  AddStateCells(stateCount);
   SetMode(0);
+}
+
+void GShapePictureSingle::SetStateStrip(ImageHolder& holder, int stateCount) {
+  ReplaceImageFrom(holder);
+  AddStateCells(stateCount);
+  SetMode(0);
+}
+
+void GShapePictureSingle::AddStateCells(int stateCount) {
+  // No states, no frames (and no division by zero).
+  if (image.image == nullptr || stateCount <= 0) return;
+  const int fw = int(image.image->GetWidth()) / stateCount;
+  const int h = int(image.image->GetHeight());
+  for (int i = 0; i < stateCount; ++i) AddCell(PictureCellRect{i * fw, 0, fw, h}, i, i + 1);
 }
 
 void GShapePictureSingle::SetStripFrame(ImageHolder& holder, int frame) {

@@ -49,6 +49,8 @@ class GShapePictureSingle : public GShapePicture {
   void SetRotaryStrip(ImageHolder& holder);
   // N equal frames side by side, frame i for the values [i, i + 1). Mode 0.
   void LoadStateStrip(int pngId, int stateCount);
+  // The same for a strip at hand; its image is taken as SetImage takes it.
+  void SetStateStrip(ImageHolder& holder, int stateCount);
   // Frame k of a two-frame strip becomes the picture's own image, one cell for [0, 1).
   void SetStripFrame(ImageHolder& holder, int frame);
   // The holder's image as one cell for [0, 1). Mode 0.
@@ -66,6 +68,7 @@ class GShapePictureSingle : public GShapePicture {
   // the canvas that GetPicture handed out), then clears and installs it.
   void ReplaceImageFrom(ImageHolder& holder);
   void AddRotaryCells();
+  void AddStateCells(int stateCount);
   void AddWholeImageCell(double from, double to);
 };
 
