@@ -1,0 +1,145 @@
+// The default window procedure.
+#include <algorithm>
+
+#include "platform/win/input.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/paint.h"
+#include "platform/win/state.h"
+#include "platform/win/window.h"
+
+using namespace win::detail;
+
+namespace {
+
+LRESULT DefaultHitTest(HWND hwnd, POINT pt) {
+  std::lock_guard lock(G().m);
+  Window* w = FindLocked(hwnd);
+  if (!w) return HTNOWHERE;
+  const RECT s = ScreenRectLocked(*w);
+  if (pt.x < s.left || pt.x >= s.right || pt.y < s.top || pt.y >= s.bottom) return HTNOWHERE;
+  const POINT o = ClientOriginLocked(*w);
+  const RECT c = ClientRectLocked(*w);
+  if (pt.x >= o.x && pt.x < o.x + c.right && pt.y >= o.y && pt.y < o.y + c.bottom) return HTCLIENT;
+  if ((w->style & WS_CAPTION) == WS_CAPTION && pt.y < o.y && pt.x >= o.x && pt.x < o.x + c.right) {
+    const RECT in = NcInsetsLocked(*w);
+    if (pt.y >= s.top + (in.left)) return HTCAPTION;
+  }
+  return HTBORDER;
+}
+
+void StoreText(HWND hwnd, LPCWSTR text) {
+  bool native = false;
+  std::wstring copy;
+  {
+    std::lock_guard lock(G().m);
+    Window* w = FindLocked(hwnd);
+    if (!w) return;
+    w->text = text ? text : L"";
+    native = w->native;
+    copy = w->text;
+  }
+  if (native && win::HasBackend()) win::GetBackend().SetNativeTitle(hwnd, copy);
+}
+
+}  // namespace
+
+LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_NCHITTEST:
+      return DefaultHitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_SETTEXT:
+      StoreText(hwnd, reinterpret_cast<LPCWSTR>(lParam));
+      return TRUE;
+    case WM_GETTEXT: {
+      auto* buffer = reinterpret_cast<LPWSTR>(lParam);
+      const int max = static_cast<int>(wParam);
+      if (!buffer || max <= 0) return 0;
+      std::lock_guard lock(G().m);
+      Window* w = FindLocked(hwnd);
+      const std::wstring text = w ? w->text : L"";
+      const int n = std::min<int>(static_cast<int>(text.size()), max - 1);
+      std::copy_n(text.begin(), n, buffer);
+      buffer[n] = 0;
+      return n;
+    }
+    case WM_GETTEXTLENGTH: {
+      std::lock_guard lock(G().m);
+      Window* w = FindLocked(hwnd);
+      return w ? static_cast<LRESULT>(w->text.size()) : 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 0;  // our classes have no background brush
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_SETCURSOR: {
+      // The parent gets the first say; a message passed up from a child stops at the top.
+      const HWND parent = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+      if (parent && SendMessageW(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+      if (reinterpret_cast<HWND>(wParam) != hwnd) return FALSE;
+      const int hit = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+      if (hit == HTCLIENT) {
+        HCURSOR cursor = nullptr;
+        {
+          std::lock_guard lock(G().m);
+          Window* w = FindLocked(hwnd);
+          if (w && w->cls) cursor = w->cls->cursor;
+        }
+        if (cursor) SetCursor(cursor);
+        return cursor ? TRUE : FALSE;
+      }
+      if (hit != HTERROR && hit != HTNOWHERE) SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+      return FALSE;
+    }
+    case WM_MOUSEWHEEL:
+      if (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) {
+        if (HWND parent = GetParent(hwnd)) return SendMessageW(parent, msg, wParam, lParam);
+      }
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTCAPTION) SendMessageW(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_MOVE:
+          RunMoveLoop(GetAncestor(hwnd, GA_ROOT), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+          break;
+        case SC_CLOSE: SendMessageW(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+        default: break;
+      }
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
+        const HWND focus = GetFocus();
+        bool inside = false;
+        {
+          std::lock_guard lock(G().m);
+          inside = focus && IsDescendantLocked(hwnd, focus);
+        }
+        if (!inside) SetFocus(hwnd);
+      }
+      return 0;
+    case WM_CANCELMODE:
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 0;
+    case WM_NCACTIVATE:
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      return MA_ACTIVATE;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_F4) SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    default:
+      return 0;
+  }
+}
