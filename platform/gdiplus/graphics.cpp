@@ -373,6 +373,36 @@ bool Graphics::IsClipEmpty() const { return clip_ && clip_->IsEmpty(); }
 
 // ---- filling
 
+bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const {
+  if (b->GetType() != BrushTypeTextureFill) {
+    if (!ApplyWorld()) return false;
+    cairo_set_source(cr_, pattern);
+    if (b->GetType() == BrushTypePathGradient) {
+      // Nothing is painted outside the brush's boundary.
+      const GraphicsPath& boundary = static_cast<const PathGradientBrush*>(b)->Boundary();
+      cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
+      cairo_new_path(cr_);
+      detail::EmitPath(cr_, boundary);
+      cairo_set_fill_rule(cr_, detail::FillRule(boundary.GetFillMode()));
+      cairo_clip(cr_);
+    }
+    return true;
+  }
+  // Textures are laid like images: texel (0, 0) covers pixel (0, 0), not the half pixels around
+  // it; on whole pixels they are copied, not resampled.
+  if (!ApplyImageWorld()) return false;
+  cairo_matrix_t pm, ctm, full;
+  cairo_pattern_get_matrix(pattern, &pm);
+  cairo_get_matrix(cr_, &ctm);
+  cairo_matrix_invert(&pm);
+  cairo_matrix_multiply(&full, &pm, &ctm);  // texture to device
+  const bool aligned = full.xx == 1 && full.yy == 1 && full.xy == 0 && full.yx == 0 &&
+                       full.x0 == std::floor(full.x0) && full.y0 == std::floor(full.y0);
+  cairo_pattern_set_filter(pattern, aligned ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  cairo_set_source(cr_, pattern);
+  return ApplyWorld();
+}
+
 Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
   if (!cr_ || !b) return Record(InvalidParameter);
   if (path.GetLastStatus() != Ok || !detail::AllFinite(path.Points())) return Record(InvalidParameter);
@@ -382,33 +412,11 @@ Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
   }
   cairo_pattern_t* pattern = b->CreatePattern();
   if (!pattern) return b->GetLastStatus() == Ok ? Ok : Record(InvalidParameter);
-  const bool texture = b->GetType() == BrushTypeTextureFill;
   cairo_save(cr_);
   ApplyClip();
   Status result = Ok;
-  // Textures are laid like images: texel (0, 0) covers pixel (0, 0), not the half pixels around it.
-  if (texture ? ApplyImageWorld() : ApplyWorld()) {
-    if (texture) {
-      cairo_matrix_t pm, ctm, full;
-      cairo_pattern_get_matrix(pattern, &pm);
-      cairo_get_matrix(cr_, &ctm);
-      cairo_matrix_invert(&pm);
-      cairo_matrix_multiply(&full, &pm, &ctm);  // texture to device
-      const bool aligned = full.xx == 1 && full.yy == 1 && full.xy == 0 && full.yx == 0 &&
-                           full.x0 == std::floor(full.x0) && full.y0 == std::floor(full.y0);
-      cairo_pattern_set_filter(pattern, aligned ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
-    }
-    cairo_set_source(cr_, pattern);
-    if (texture) ApplyWorld();
+  if (SetBrushSource(b, pattern)) {
     cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
-    if (b->GetType() == BrushTypePathGradient) {
-      // Nothing is painted outside the brush's boundary.
-      const GraphicsPath& boundary = static_cast<const PathGradientBrush*>(b)->Boundary();
-      cairo_new_path(cr_);
-      detail::EmitPath(cr_, boundary);
-      cairo_set_fill_rule(cr_, detail::FillRule(boundary.GetFillMode()));
-      cairo_clip(cr_);
-    }
     cairo_new_path(cr_);
     detail::EmitPath(cr_, path);
     cairo_set_fill_rule(cr_, detail::FillRule(path.GetFillMode()));
@@ -481,8 +489,7 @@ Status Graphics::FillRegion(const Brush* b, const Region* region) {
   ApplyClip();
   ClipToRegion(device);  // regions fill without anti-aliasing
   Status result = Ok;
-  if (b->GetType() == BrushTypeTextureFill ? ApplyImageWorld() : ApplyWorld()) {
-    cairo_set_source(cr_, pattern);
+  if (SetBrushSource(b, pattern)) {
     cairo_paint(cr_);
   } else {
     result = Record(InvalidParameter);
@@ -510,8 +517,9 @@ Status Graphics::Stroke(const Pen* pen, const GraphicsPath& path) {
   ApplyClip();
   Status result = Ok;
   const double minScale = MinimumScale(world_);
-  if (ApplyWorld() && minScale > 0) {
-    cairo_set_source(cr_, pattern);
+  const Brush* brush = pen->GetBrush();
+  if (minScale > 0 && (brush ? SetBrushSource(brush, pattern) : ApplyWorld())) {
+    if (!brush) cairo_set_source(cr_, pattern);
     cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
     // The width is in world units but never less than one device pixel in any direction.
     const double width = std::max(double(pen->GetWidth()), 1.0 / minScale);

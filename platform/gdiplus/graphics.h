@@ -127,6 +127,9 @@ class Graphics {
   void InvalidateClip() { clipReady_ = false; }
   void BuildClip() const;
   Status CheckContext() const;  // replaces a context that went into an error state
+  // Sets the brush's pattern as the source with the world transform applied; false when the
+  // transform cannot be used.
+  bool SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const;
   Status Fill(const Brush* b, const GraphicsPath& path);
   Status Stroke(const Pen* p, const GraphicsPath& path);
   Status SetClipPath(const GraphicsPath& devicePath, CombineMode mode);
