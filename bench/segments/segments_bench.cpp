@@ -1,0 +1,77 @@
+// One frame of a real-time plot and of a segment read-out, against copying a full-size image.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "draw/plot_renderer.h"
+#include "draw/segment_display.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/image.h"
+
+namespace {
+
+// The reference: a 400 x 400 picture drawn 1:1 onto a canvas of the same size.
+void BM_FullSizeImageCopy(benchmark::State& state) {
+  Gdiplus::Bitmap picture(400, 400);
+  {
+    Gdiplus::Graphics g(&picture);
+    g.Clear(Gdiplus::Color(0xFF336699));
+  }
+  Gdiplus::Bitmap canvas(400, 400);
+  Gdiplus::Graphics g(&canvas);
+  for (auto _ : state) {
+    g.DrawImage(&picture, 0.0f, 0.0f);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FullSizeImageCopy);
+
+// A 400 x 300 real-time plot with axes, labels, legend and four channels of 2 000 visible samples.
+void BM_RealTimePlotFrame(benchmark::State& state) {
+  GGauge::PlotAxisSettings x, y;
+  y.position = 2;
+  y.axisOffset = y.labelOffset = 2;
+  GGauge::PlotLegendSettings legend;
+  std::vector<GGauge::PlotChannelSettings> channels(4);
+  GGauge::PlotChannelList list;
+  const Gdiplus::ARGB colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0080FF, 0xFFFFFF00};
+  for (int c = 0; c < 4; ++c) {
+    channels[c].color = colours[c];
+    for (int k = 0; k < 2000; ++k)
+      channels[c].points.push_back({k * 0.05f, float(50 + 40 * ((k * (c + 3)) % 97) / 97.0 - 20)});
+    list.push_back(&channels[c]);
+  }
+  Draw3::GPlotControl plot;
+  Gdiplus::Bitmap canvas(400, 300);
+  Gdiplus::Graphics g(&canvas);
+  for (auto _ : state) {
+    plot.Layout(&x, &y, &list, 0, 0, 400, 300);
+    plot.DrawBackground(g);
+    plot.DrawGrid(g);
+    plot.DrawAxisX(g);
+    plot.DrawAxisY(g);
+    plot.DrawLegend(g, legend, &list);
+    plot.DrawChannels(g, &list);
+    plot.ClearCaches();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RealTimePlotFrame);
+
+// A six-digit seven-segment read-out as the numeric element draws it: prepare, draw, release.
+void BM_SegmentReadoutFrame(benchmark::State& state) {
+  Gdiplus::Bitmap canvas(400, 100);
+  Gdiplus::Graphics g(&canvas);
+  double value = 1234.56;
+  for (auto _ : state) {
+    Draw3::GSegmentDisplay display;
+    display.Prepare(Gdiplus::RectF(0, 0, 400, 100), 6, 2, L' ', true, 0xFFFF0000, 0xFF00FF00, 0xFF202020);
+    display.DrawNumber(g, value);
+    display.Release();
+    value += 0.01;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SegmentReadoutFrame);
+
+}  // namespace

@@ -1,0 +1,440 @@
+#include "draw/plot_renderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "draw/fill.h"
+#include "draw/font.h"
+#include "draw/render_state.h"
+#include "draw/scale_text.h"
+#include "platform/gdiplus/pen.h"
+#include "platform/gdiplus/region.h"
+
+namespace Draw3 {
+
+using GGauge::PlotAxisSettings;
+using GGauge::PlotChannelList;
+using GGauge::PlotChannelSettings;
+using GGauge::PlotPoint;
+using Gdiplus::Graphics;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// Lines per major interval; a stored minor count below 0 counts as none.
+int LinesPerMajor(const PlotAxisSettings& a) { return std::max(a.minorCount, 0) + 1; }
+
+// A grid index from a scroll position; far-scrolled plots saturate instead of overflowing.
+int ToIndex(double v, long long lines) {
+  const double top = double(INT_MAX) - double(lines) - 1;
+  if (!(v > 0)) return 0;
+  return v >= top ? int(top) : int(v);
+}
+
+// Evenly spaced lines from `start` while they stay within `length` (the Y grid and the XY grid).
+void FixedGrid(const PlotAxisSettings& a, double start, double length, std::vector<double>& positions,
+               std::vector<int>& majors, std::vector<int>& indexes) {
+  if (a.tickCount <= 1 || !std::isfinite(length)) return;
+  const int per = LinesPerMajor(a);
+  const double step = length / (a.tickCount - 1) / per;
+  if (std::fabs(step) < 1e-8) return;
+  for (int i = 0; i * step <= length + 1e-8; ++i) {
+    positions.push_back(start + i * step);
+    majors.push_back(i % per == 0 ? 1 : 0);
+    indexes.push_back(i);
+  }
+}
+
+std::wstring LabelText(const PlotAxisSettings& a, int index) {
+  const double value = index * a.span / (a.tickCount - 1) / LinesPerMajor(a) + a.minimum;
+  std::wstring text;
+  FormatScaleNumber(value, text, std::max(a.decimals, 0));
+  return text + a.suffix;
+}
+
+void MakeLabelFont(GFont& font, const std::wstring& face, Gdiplus::ARGB color, int bold, double height) {
+  font.face = face;
+  font.color = color;
+  font.weight = bold ? 700 : 400;
+  font.height = int(std::trunc(height));
+}
+
+void FillBox(Graphics& g, int type, Gdiplus::ARGB c1, Gdiplus::ARGB c2, const RectF& r) {
+  GFill fill(type, nullptr);
+  fill.color1 = c1;
+  fill.color2 = c2;
+  Gdiplus::GraphicsPath path;
+  path.AddRectangle(r);
+  fill.CreateBrush(&path, r);
+  if (fill.brush) g.FillPath(fill.brush.get(), &path);
+}
+
+}  // namespace
+
+GPlotControl::GPlotControl() : plotArea(AnchorTopLeft, 13, 25, 65, 50), layerRect(RectF(0, 0, 100, 100)) {}
+
+PointF GPlotControl::ValueToPixel(double vx, double vy) const {
+  if (!xAxisSettings || !yAxisSettings) return PointF(plotRect.X, plotRect.Y + plotRect.Height);
+  const double x = plotRect.X + (vx - xAxisSettings->minimum) * plotRect.Width / xAxisSettings->span;
+  const double y = plotRect.Y + plotRect.Height -
+                   (vy - yAxisSettings->minimum) * plotRect.Height / yAxisSettings->span;
+  return PointF(float(x), float(y));
+}
+
+PlotPoint GPlotControl::GetChannelPoint(const PlotChannelSettings& channel, size_t k) {
+  return channel.points.at(k);
+}
+
+PlotPoint GPlotControl::GetChannelPointAt(const PlotChannelList& channels, size_t i, size_t k) {
+  return GetChannelPoint(*channels.at(i), k);
+}
+
+float GPlotControl::MirrorX(float x) const { return plotRect.X + plotRect.Width - (x - plotRect.X); }
+
+void GPlotControl::ClearCaches() {
+  xAxisSettings = nullptr;
+  yAxisSettings = nullptr;
+  xGridPositions.clear();
+  yGridPositions.clear();
+  xMajorFlags.clear();
+  yMajorFlags.clear();
+  xLineIndexes.clear();
+  yLineIndexes.clear();
+}
+
+// ---- layout ----
+
+void GPlotControl::Layout(const PlotAxisSettings* xAxis, const PlotAxisSettings* yAxis,
+                          PlotChannelList* channels, float x, float y, float width, float height) {
+  // Both axes are needed for every position the renderer computes.
+  if (!xAxis || !yAxis) return;
+  ClearCaches();
+  xAxisSettings = xAxis;
+  yAxisSettings = yAxis;
+  layerRect = Position(RectF(x, y, width, height));
+  RectF area;
+  MapPercentRect(layerRect, plotArea, area);
+  plotRect = Position(area);
+  centerX = plotRect.X + plotRect.Width / 2;
+  centerY = plotRect.Y + plotRect.Height / 2;
+  if (xyMode == 1) {
+    LayoutXY();
+    return;
+  }
+  unit = std::min(plotRect.Width, plotRect.Height) / 100;
+
+  // The window ends at the axis end or at the newest sample beyond it.
+  const double xmin = xAxis->minimum, xspan = xAxis->span;
+  double end = xmin + xspan;
+  if (channels) {
+    for (const PlotChannelSettings* ch : *channels) {
+      if (!ch || ch->points.size() < 2) continue;
+      const double newest = ch->points.back().x;
+      if (std::fabs(newest - xmin) > std::fabs(end - xmin)) end = newest;
+    }
+  }
+  double scroll = 0;
+  if (xspan != 0 && std::fabs(end - xmin) > xspan)
+    scroll = double(ValueToPixel(end, 0).X) - plotRect.Width - plotRect.X;
+  if (!std::isfinite(scroll)) scroll = 0;
+
+  if (xAxis->tickCount > 1) {
+    const int per = LinesPerMajor(*xAxis);
+    const long long lines = (long long)(xAxis->tickCount - 1) * per;
+    const double step = double(plotRect.Width) / (xAxis->tickCount - 1) / per;
+    if (std::isfinite(step) && std::fabs(step) >= 1e-8) {
+      long long count;
+      int first;
+      double start;
+      if (std::fabs(std::trunc(std::fmod(scroll, step))) < 1) {
+        gridAligned = 1;
+        first = ToIndex(std::fabs(std::trunc(scroll / step)), lines);
+        start = plotRect.X;
+        count = lines + 1;
+      } else {
+        gridAligned = 0;
+        first = ToIndex(std::trunc(std::fabs(std::trunc(scroll) / step) + 1), lines);
+        start = plotRect.X + first * step - scroll;
+        count = lines;
+      }
+      for (long long i = 0; i < count; ++i) {
+        const int index = first + int(i);
+        xGridPositions.push_back(start + double(i) * step);
+        xMajorFlags.push_back(index % per == 0 ? 1 : 0);
+        xLineIndexes.push_back(index);
+      }
+    }
+  }
+  LayoutYGrid();
+}
+
+void GPlotControl::LayoutXY() {
+  // The XY plot takes its unit from the whole layer, not the plot area.
+  unit = std::min(layerRect.Width, layerRect.Height) / 100;
+  FixedGrid(*xAxisSettings, plotRect.X, plotRect.Width, xGridPositions, xMajorFlags, xLineIndexes);
+  LayoutYGrid();
+}
+
+void GPlotControl::LayoutYGrid() {
+  FixedGrid(*yAxisSettings, plotRect.Y, plotRect.Height, yGridPositions, yMajorFlags, yLineIndexes);
+}
+
+// ---- background, grid, axes, legend ----
+
+void GPlotControl::DrawBackground(Graphics& graphics) {
+  SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
+  const RectF grown(layerRect.X - 1, layerRect.Y - 1, layerRect.Width + 2, layerRect.Height + 2);
+  FillBox(graphics, backFillType, backColor1, backColor2, grown);
+  FillBox(graphics, areaFillType, areaColor1, areaColor2, plotRect);
+}
+
+void GPlotControl::DrawGrid(Graphics& graphics) {
+  bool vertical = true;
+  std::optional<Gdiplus::DashStyle> majorDash, minorDash;
+  switch (gridStyle) {
+    case 0: vertical = false; majorDash = Gdiplus::DashStyleDot; break;
+    case 1: majorDash = Gdiplus::DashStyleDot; break;
+    case 2: majorDash = minorDash = Gdiplus::DashStyleDot; break;
+    case 3: vertical = false; majorDash = Gdiplus::DashStyleSolid; break;
+    case 4: majorDash = Gdiplus::DashStyleSolid; break;
+    case 5: majorDash = minorDash = Gdiplus::DashStyleSolid; break;
+    case 6: majorDash = Gdiplus::DashStyleSolid; minorDash = Gdiplus::DashStyleDot; break;
+    default: return;
+  }
+  auto makePen = [&](std::optional<Gdiplus::DashStyle> dash) -> std::unique_ptr<Gdiplus::Pen> {
+    if (!dash) return nullptr;
+    auto pen = std::make_unique<Gdiplus::Pen>(Gdiplus::Color(gridColor), float(gridWidth));
+    pen->SetDashStyle(*dash);
+    return pen;
+  };
+  const auto majorPen = makePen(majorDash);
+  const auto minorPen = makePen(minorDash);
+  SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
+  const float top = plotRect.Y, bottom = plotRect.Y + plotRect.Height;
+  const float left = plotRect.X, right = plotRect.X + plotRect.Width;
+  if (vertical) {
+    for (size_t i = 0; i < xGridPositions.size(); ++i) {
+      const Gdiplus::Pen* pen = xMajorFlags[i] ? majorPen.get() : minorPen.get();
+      if (!pen) continue;
+      float x = float(xGridPositions[i]);
+      if (mirrorX) x = MirrorX(x);
+      graphics.DrawLine(pen, x, top, x, bottom);
+    }
+  }
+  // While the grid scrolls between steps the plot's ends carry no line of their own.
+  if (gridAligned == 0 && majorPen) {
+    graphics.DrawLine(majorPen.get(), left, top, left, bottom);
+    graphics.DrawLine(majorPen.get(), right, top, right, bottom);
+  }
+  for (size_t i = 0; i < yGridPositions.size(); ++i) {
+    const Gdiplus::Pen* pen = yMajorFlags[i] ? majorPen.get() : minorPen.get();
+    if (!pen) continue;
+    const float y = float(yGridPositions[i]);
+    graphics.DrawLine(pen, left, y, right, y);
+  }
+}
+
+void GPlotControl::DrawAxisX(Graphics& graphics) {
+  if (!xAxisSettings || !xAxisSettings->visible) return;
+  const PlotAxisSettings& a = *xAxisSettings;
+  const double u = unit;
+  const double offset = u * a.axisOffset;
+  double base = plotRect.Y + plotRect.Height;
+  if (a.position == 1) base = plotRect.Y + plotRect.Height / 2.0;
+  if (a.position == 2) base = plotRect.Y;
+  // Where a tick of length len starts: hanging from the line, centred on it, or ending at it.
+  auto tickStart = [&](double len) {
+    if (a.position == 1) return base - len / 2;
+    if (a.position == 2) return double(plotRect.Y) - len;
+    return base;
+  };
+  {
+    SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
+    Gdiplus::Pen pen(Gdiplus::Color(a.lineColor), float(u * a.lineWidth));
+    graphics.DrawLine(&pen, plotRect.X, float(base - offset), plotRect.X + plotRect.Width,
+                      float(base - offset));
+    for (size_t i = 0; i < xGridPositions.size(); ++i) {
+      const double len = u * (xMajorFlags[i] ? a.majorLength : a.minorLength);
+      const double y0 = tickStart(len) - offset;
+      float x = float(xGridPositions[i]);
+      if (mirrorX) x = MirrorX(x);
+      graphics.DrawLine(&pen, x, float(y0), x, float(y0 + len));
+    }
+  }
+  if (!a.showLabels || a.tickCount < 2) return;
+  GFont font;
+  MakeLabelFont(font, a.fontFace, a.fontColor, a.fontBold, u * a.fontSize);
+  font.Create(graphics);
+  for (size_t i = 0; i < xGridPositions.size(); ++i) {
+    if (!xMajorFlags[i]) continue;
+    const std::wstring text = LabelText(a, xLineIndexes[i]);
+    float x = float(xGridPositions[i]);
+    if (mirrorX) x = MirrorX(x);
+    RectF box;
+    font.MeasureString(text, graphics, x, 0, 0, box);
+    double y = plotRect.Y + plotRect.Height + box.Height / 2 + u * a.majorLength;
+    if (a.position == 1) y = plotRect.Y + plotRect.Height / 2.0;
+    if (a.position == 2) y = plotRect.Y - box.Height / 2 - u * a.majorLength;
+    y -= offset + u * a.labelOffset;
+    font.DrawString(text, graphics, AnchorCenter, x, float(y), 0);
+  }
+}
+
+void GPlotControl::DrawAxisY(Graphics& graphics) {
+  if (!yAxisSettings || !yAxisSettings->visible) return;
+  const PlotAxisSettings& a = *yAxisSettings;
+  const double u = unit;
+  const double offset = u * a.axisOffset;
+  double base = plotRect.X + plotRect.Width;
+  if (a.position == 1) base = plotRect.X + plotRect.Width / 2.0;
+  if (a.position == 2) base = plotRect.X;
+  auto tickStart = [&](double len) {
+    if (a.position == 1) return base - len / 2;
+    if (a.position == 2) return double(plotRect.X) - len;
+    return base;
+  };
+  {
+    SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
+    Gdiplus::Pen pen(Gdiplus::Color(a.lineColor), float(u * a.lineWidth));
+    graphics.DrawLine(&pen, float(base - offset), plotRect.Y, float(base - offset),
+                      plotRect.Y + plotRect.Height);
+    for (size_t i = 0; i < yGridPositions.size(); ++i) {
+      const double len = u * (yMajorFlags[i] ? a.majorLength : a.minorLength);
+      const double x0 = tickStart(len) - offset;
+      const float y = float(yGridPositions[i]);
+      graphics.DrawLine(&pen, float(x0), y, float(x0 + len), y);
+    }
+  }
+  if (!a.showLabels || a.tickCount < 2) return;
+  GFont font;
+  MakeLabelFont(font, a.fontFace, a.fontColor, a.fontBold, u * a.fontSize);
+  font.Create(graphics);
+  const size_t count = yGridPositions.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!yMajorFlags[i]) continue;
+    // Index 0 is the top line, but values grow upwards: take the index counted from the bottom.
+    const std::wstring text = LabelText(a, yLineIndexes[count - 1 - i]);
+    const float y = float(yGridPositions[i]);
+    RectF box;
+    font.MeasureString(text, graphics, 0, y, 0, box);
+    double x = plotRect.X + plotRect.Width + box.Width / 2 + u * a.majorLength;
+    if (a.position == 1) x = plotRect.X + plotRect.Width / 2.0;
+    if (a.position == 2) x = plotRect.X - box.Width / 2 - u * a.majorLength;
+    x -= offset + u * a.labelOffset;
+    font.DrawString(text, graphics, AnchorCenter, float(x), y, 0);
+  }
+}
+
+void GPlotControl::DrawLegend(Graphics& graphics, const GGauge::PlotLegendSettings& legend,
+                              const PlotChannelList* channels) {
+  if (!channels || !legend.visible) return;
+  const double u = unit;
+  const double f = u * legend.fontSize;
+  GFont font;
+  MakeLabelFont(font, legend.fontFace, legend.fontColor, legend.fontBold, f);
+  font.Create(graphics);
+  const double row = std::trunc(f * 1.1 + u * legend.spacing);
+  const double left = plotRect.X + plotRect.Width - u * legend.offsetX;
+  const double top = plotRect.Y - u * legend.offsetY;
+  for (size_t i = 0; i < channels->size(); ++i) {
+    const PlotChannelSettings* ch = (*channels)[i];
+    if (!ch) continue;
+    const double r = double(i) * row;
+    {
+      SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
+      Gdiplus::SolidBrush swatch{Gdiplus::Color(ch->color)};
+      graphics.FillRectangle(&swatch, float(left), float(top + f * 0.25 + r), float(f * 1.1),
+                             float(f * 0.5));
+    }
+    font.DrawString(ch->name, graphics, AnchorTopLeft, float(left + f * 1.1 + f * 0.3), float(top + r), 0);
+  }
+}
+
+// ---- curves ----
+
+void GPlotControl::DrawChannels(Graphics& graphics, PlotChannelList* channels) {
+  if (!channels || !xAxisSettings || !yAxisSettings) return;
+  // A zero span puts every sample at infinity: no curve.
+  if (xAxisSettings->span == 0 || yAxisSettings->span == 0) return;
+  // The curves stay inside the plot area and inside whatever clip the caller has set.
+  Gdiplus::Region callerClip;
+  graphics.GetClip(&callerClip);
+  graphics.SetClip(RectF(plotRect.X + 1, plotRect.Y + 1, plotRect.Width - 1, plotRect.Height - 1),
+                   Gdiplus::CombineModeIntersect);
+  for (auto it = channels->rbegin(); it != channels->rend(); ++it) {
+    PlotChannelSettings* ch = *it;
+    if (!ch || ch->points.size() < 2) continue;
+    if (xyMode == 1) {
+      std::vector<PointF> pts;
+      pts.reserve(ch->points.size());
+      for (const PlotPoint& p : ch->points) pts.push_back(ValueToPixel(p.x, p.y));
+      DrawChannelLine(graphics, pts, *ch);
+    } else {
+      DrawRealTimeChannel(graphics, *ch);
+    }
+  }
+  graphics.SetClip(&callerClip, Gdiplus::CombineModeReplace);
+}
+
+void GPlotControl::DrawRealTimeChannel(Graphics& graphics, PlotChannelSettings& ch) {
+  const double end = xAxisSettings->minimum + xAxisSettings->span;
+  const bool forward = xAxisSettings->span >= 0;
+  const PlotPoint newest = ch.points.back();
+  std::vector<PointF> pts;
+  if (forward ? newest.x <= end : newest.x >= end) {
+    pts.reserve(ch.points.size());
+    for (const PlotPoint& p : ch.points) pts.push_back(ValueToPixel(p.x, p.y));
+    DrawChannelLine(graphics, pts, ch);
+    return;
+  }
+  // Scrolled: collect from the newest sample back to the first one that lies left of the view
+  // once shifted (it is kept so the curve reaches the edge), or that lies right of the newest.
+  const float p = ValueToPixel(newest.x, newest.y).X;
+  const float viewLeft = p - plotRect.Width;
+  for (auto it = ch.points.rbegin(); it != ch.points.rend(); ++it) {
+    const PointF px = ValueToPixel(it->x, it->y);
+    pts.push_back(px);
+    if (px.X < viewLeft || px.X > p + 1) break;
+  }
+  const float shift = -(p - plotRect.Width) + plotRect.X;
+  for (PointF& pt : pts) pt.X += shift;
+  // Samples older than the one just outside the view will never show again.
+  const size_t n = ch.points.size(), collected = pts.size();
+  if (n > 2 * collected && (collected > 50 || n > 50))
+    ch.points.erase(ch.points.begin(), ch.points.begin() + std::ptrdiff_t(n - collected - 1));
+  DrawChannelLine(graphics, pts, ch);
+}
+
+void GPlotControl::DrawChannelLine(Graphics& graphics, const std::vector<PointF>& points,
+                                   const PlotChannelSettings& channel) {
+  if (points.empty()) return;
+  std::vector<PointF> line;
+  if (channel.lineStyle == 0) {
+    line = points;
+  } else if (channel.lineStyle == 1) {
+    // Horizontal to the next x, then vertical to its y; samples at the same x are skipped.
+    PointF prev = points.front();
+    line.push_back(prev);
+    for (size_t i = 1; i < points.size(); ++i) {
+      const PointF& q = points[i];
+      if (std::fabs(q.X - prev.X) < 0.0001f) continue;
+      line.push_back(PointF(q.X, prev.Y));
+      line.push_back(q);
+      prev = q;
+    }
+    if (line.size() < 2) line.push_back(points.back());
+  } else {
+    return;
+  }
+  if (mirrorX)
+    for (PointF& pt : line) pt.X = MirrorX(pt.X);
+  SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
+  Gdiplus::Pen pen(Gdiplus::Color(channel.color), float(channel.lineWidth));
+  graphics.DrawLines(&pen, line.data(), int(line.size()));
+}
+
+}  // namespace Draw3
