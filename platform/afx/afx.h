@@ -1,0 +1,8 @@
+#pragma once
+// The thin framework classes.
+#include "platform/afx/app.h"
+#include "platform/afx/dc.h"
+#include "platform/afx/file_dialog.h"
+#include "platform/afx/geometry.h"
+#include "platform/afx/sync.h"
+#include "platform/afx/wnd.h"
