@@ -1,6 +1,7 @@
 // One frame of a real-time plot and of a segment read-out, against copying a full-size image.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "draw/plot_renderer.h"
@@ -26,7 +27,8 @@ void BM_FullSizeImageCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FullSizeImageCopy);
 
-// A 400 x 300 real-time plot with axes, labels, legend and four channels of 2 000 visible samples.
+// A 400 x 300 real-time plot with axes, labels, legend and four channels of 2 000 visible samples
+// (slow waves with a ripple, about eight samples per pixel column).
 void BM_RealTimePlotFrame(benchmark::State& state) {
   GGauge::PlotAxisSettings x, y;
   y.position = 2;
@@ -38,7 +40,7 @@ void BM_RealTimePlotFrame(benchmark::State& state) {
   for (int c = 0; c < 4; ++c) {
     channels[c].color = colours[c];
     for (int k = 0; k < 2000; ++k)
-      channels[c].points.push_back({k * 0.05f, float(50 + 40 * ((k * (c + 3)) % 97) / 97.0 - 20)});
+      channels[c].points.push_back({k * 0.05f, float(50 + 30 * std::sin(k * 0.01 + c) + 2 * std::sin(k * 0.7))});
     list.push_back(&channels[c]);
   }
   Draw3::GPlotControl plot;

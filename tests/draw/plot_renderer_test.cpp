@@ -104,7 +104,7 @@ TEST(GPlotControl, RealTimePlotScrollsTheNewestSampleToTheRightEdge) {
   }
 }
 
-TEST(GPlotControl, UnalignedScrollAddsEdgeLinesAndMirrorsTheGrid) {
+TEST(GPlotControl, UnalignedScrollAddsEdgeLinesAndMirrorsGridAndTicks) {
   for (int mirror : {0, 1}) {
     SCOPED_TRACE(mirror ? "mirrored" : "plain");
     Plot plot;
@@ -127,6 +127,15 @@ TEST(GPlotControl, UnalignedScrollAddsEdgeLinesAndMirrorsTheGrid) {
     EXPECT_TRUE(Ink(canvas, int(kRight), y));
     EXPECT_EQ(Ink(canvas, 35, y), mirror == 0);
     EXPECT_EQ(Ink(canvas, 147, y), mirror == 1);
+
+    // The X axis ticks follow the grid lines, mirrored with them.
+    plot.x.axisOffset = 0;
+    plot.x.lineColor = readout::kRed;
+    plot.x.showLabels = 0;
+    Canvas axis(200, 200);
+    plot.control.DrawAxisX(axis.graphics);
+    EXPECT_EQ(Ink(axis, 35, int(kBottom) + 1), mirror == 0);
+    EXPECT_EQ(Ink(axis, 147, int(kBottom) + 1), mirror == 1);
   }
 }
 
