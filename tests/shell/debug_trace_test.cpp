@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -9,11 +10,13 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/sys/event.h"
 #include "platform/sys/utf.h"
 
 namespace {
@@ -80,13 +83,14 @@ std::wstring UniqueName() {
   return L"dravimont-trace-test-" + std::to_wstring(getpid()) + L"-" + std::to_wstring(counter++);
 }
 
-// A stand-in for the outside viewer: listens on an abstract socket, takes one connection and
-// answers each block with 8 bytes after recording its text.
 struct ViewerOptions {
-  int closeAfter = -1;   // close the connection after this many blocks
+  int closeAfter = -1;   // close a connection after this many blocks
   int silentAfter = -1;  // stop answering (but keep reading) after this many blocks
 };
 
+// A stand-in for the outside viewer: listens on an abstract socket, serves every client (other
+// test processes may connect to the real title too) and answers each block with 8 bytes after
+// recording its text. Only lines from this process are kept.
 class TestViewer {
  public:
   explicit TestViewer(std::wstring name, ViewerOptions options = {}) : options_(options) {
@@ -97,14 +101,17 @@ class TestViewer {
     std::memcpy(address.sun_path + 1, bytes.data(), bytes.size());
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
     listening_ = bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                 listen(listener_, 4) == 0;
+                 listen(listener_, 16) == 0;
+    wake_ = eventfd(0, EFD_CLOEXEC);
   }
 
   ~TestViewer() {
     if (thread_.joinable()) {
-      shutdown(listener_, SHUT_RDWR);
+      const uint64_t one = 1;
+      [[maybe_unused]] const ssize_t n = write(wake_, &one, sizeof one);
       thread_.join();
     }
+    close(wake_);
     close(listener_);
   }
 
@@ -124,7 +131,8 @@ class TestViewer {
     return true;
   }
 
-  void WaitUntilDone() { thread_.join(); }
+  // Waits until the viewer has closed a connection of this process.
+  void WaitForClose() { closed_.Wait(); }
 
   std::vector<std::wstring> Lines() {
     std::lock_guard lock(mutex_);
@@ -132,34 +140,68 @@ class TestViewer {
   }
 
  private:
-  void Serve() {
-    const int fd = accept(listener_, nullptr, nullptr);
-    if (fd < 0) return;
-    for (int count = 0;; ++count) {
-      if (count == options_.closeAfter) break;
-      uint8_t block[kTraceBlockSize];
-      size_t got = 0;
-      while (got < sizeof block) {
-        const ssize_t n = recv(fd, block + got, sizeof block - got, 0);
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-      }
-      if (got < sizeof block) break;
-      {
-        std::lock_guard lock(mutex_);
-        lines_.push_back(sys::FromUtf16(TextOf(block + 8, kTraceTextUnits)));
-      }
-      if (options_.silentAfter >= 0 && count + 1 > options_.silentAfter) continue;
-      const uint8_t reply[kTraceReplySize] = {1};
-      if (send(fd, reply, sizeof reply, MSG_NOSIGNAL) != sizeof reply) break;
+  struct Client {
+    int fd = -1;
+    bool ours = false;
+    int blocks = 0;
+    size_t got = 0;
+    uint8_t block[kTraceBlockSize];
+  };
+
+  // False when the connection is to be closed.
+  bool Read(Client& c) {
+    const ssize_t n = recv(c.fd, c.block + c.got, sizeof c.block - c.got, 0);
+    if (n <= 0) return false;
+    c.got += static_cast<size_t>(n);
+    if (c.got < sizeof c.block) return true;
+    c.got = 0;
+    ++c.blocks;
+    if (c.ours) {
+      std::lock_guard lock(mutex_);
+      lines_.push_back(sys::FromUtf16(TextOf(c.block + 8, kTraceTextUnits)));
     }
-    close(fd);
+    if (options_.silentAfter < 0 || c.blocks <= options_.silentAfter) {
+      const uint8_t reply[kTraceReplySize] = {1};
+      if (send(c.fd, reply, sizeof reply, MSG_NOSIGNAL) != sizeof reply) return false;
+    }
+    return c.blocks != options_.closeAfter;
+  }
+
+  void Serve() {
+    std::vector<std::unique_ptr<Client>> clients;
+    for (;;) {
+      std::vector<pollfd> fds = {{wake_, POLLIN, 0}, {listener_, POLLIN, 0}};
+      for (auto& c : clients) fds.push_back({c->fd, POLLIN, 0});
+      if (poll(fds.data(), fds.size(), -1) < 0) continue;
+      if (fds[0].revents != 0) break;
+      for (size_t i = 0; i < clients.size(); ++i) {
+        if (fds[2 + i].revents == 0 || Read(*clients[i])) continue;
+        close(clients[i]->fd);
+        if (clients[i]->ours) closed_.Set();
+        clients[i] = nullptr;
+      }
+      std::erase(clients, nullptr);
+      if (fds[1].revents != 0) {
+        const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size);
+        auto client = std::make_unique<Client>();
+        client->fd = fd;
+        client->ours = peer.pid == getpid();
+        clients.push_back(std::move(client));
+      }
+    }
+    for (auto& c : clients) close(c->fd);
   }
 
   ViewerOptions options_;
   int listener_ = -1;
+  int wake_ = -1;
   bool listening_ = false;
   std::thread thread_;
+  sys::Event closed_{true, false};
   std::mutex mutex_;
   std::vector<std::wstring> lines_;
 };
@@ -201,7 +243,7 @@ TEST(TraceChannel, ViewerThatWentAwayIsNoticedAndNotWrittenTo) {
   ASSERT_TRUE(viewer.listening());
   viewer.Run();
   TraceChannel channel(name);
-  viewer.WaitUntilDone();  // it took the first line and closed
+  viewer.WaitForClose();  // it took the first line and closed
   EXPECT_FALSE(channel.HasViewer());
   channel.Trace(L"SetDevModify");  // no signal, no error
   EXPECT_FALSE(channel.SendLine(L"again"));
