@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "draw/angle_math.h"
 #include "draw/render_state.h"
 
 namespace Draw3 {
@@ -16,8 +17,10 @@ void ReleaseFont(GFont& font) {
   font.brush.reset();
 }
 
-// trunc(v) / 90 in integer division, without converting a huge value to int.
-double Quarter(double v) { return std::trunc(std::trunc(v) / 90); }
+// The quarter of the turn the angle lies in: trunc(v) / 90 in integer division, taken of the angle
+// brought into [0, 360) so that counter-clockwise scales (negative angles) get the same quarters
+// as their positive twins; for angles of 0 or more that is the plain quotient's quarter.
+double Quarter(double v) { return std::trunc(std::trunc(NormalizeAngle360(v)) / 90); }
 
 }  // namespace
 
@@ -27,7 +30,7 @@ double GPaintStringCircular::LabelAngle(int m, float v) {
   switch (m) {
     case LabelUpright: return 0;
     case LabelAlongNeverInverted: {
-      const double q = std::fmod(Quarter(v), 4);  // keeps the sign of q, as integer remainder does
+      const double q = Quarter(v);
       return (q == 1 || q == 2) ? double(v) + 180 : double(v);
     }
     case LabelTopOutward: return double(v) + 180;
@@ -45,8 +48,9 @@ double GPaintStringCircular::LabelOffset(int p, int m, double v, double r, doubl
   }
   if (m != 0) return 0;
   // Upright labels: the corner of the label box touches the circle at the label's angle.
-  const double q = Quarter(v);
-  const double a = std::fmod(q, 2) != 0 ? v - 90 * q : 90 * (q + 1) - v;
+  const double turned = NormalizeAngle360(v);
+  const double q = Quarter(turned);
+  const double a = std::fmod(q, 2) != 0 ? turned - 90 * q : 90 * (q + 1) - turned;
   const double beta = std::atan2(h, w);
   const double d = std::sqrt(w * w + h * h) / 2;
   const double aRad = a * kPi / 180;
