@@ -34,6 +34,9 @@ int VerticalAnchor(int placement) {
   }
 }
 
+// A value that is no number has no place on a scale: its mark is left out.
+bool Placeable(double v) { return std::isfinite(v); }
+
 double PictureWidth(const ImageHolder& picture) { return picture.image ? double(picture.image->GetWidth()) : 0.0; }
 double PictureHeight(const ImageHolder& picture) { return picture.image ? double(picture.image->GetHeight()) : 0.0; }
 
@@ -59,7 +62,7 @@ PointF GPaintCircular::DialMarkCorner(float markWidth, float markHeight) const {
 
 void GPaintCircular::DrawPictureAt(Graphics& graphics, const ImageHolder& picture, double value, double pictureWidth,
                                    double /*pictureHeight*/, double markWidth, double markHeight) {
-  if (values.empty()) return;
+  if (values.empty() || !Placeable(value)) return;
   if (markWidth == kOwnSize) {
     markWidth = PictureWidth(picture);
     markHeight = PictureHeight(picture);
@@ -104,6 +107,7 @@ void GPaintCircular::DrawMarksRotated(Graphics& graphics, const GShape& shape, c
   const PointF corner = DialMarkCorner(mark->Width, mark->Height);
   const double pad = (PictureWidth(*picture) - mark->Width) / 2;
   for (double v : values) {
+    if (!Placeable(v)) continue;
     const float angle = float(v - 180) + 0.0001f;
     DrawImageRotated(DialCentre(), graphics, *picture, corner.X - pad, corner.Y - pad, angle);
   }
@@ -117,6 +121,7 @@ std::unique_ptr<GraphicsPath> GPaintCircular::GetHitPath(const GShape& shape) {
   mark->Y = corner.Y;
   const PointF c = DialCentre();
   for (double v : values) {
+    if (!Placeable(v)) continue;
     Gdiplus::Matrix turn;
     turn.Translate(c.X, c.Y);
     turn.Rotate(REAL(v - 180));
@@ -137,7 +142,7 @@ void GPaintLinearH::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fi
   mark->PlaceAt(DialAnchor(placement), mark->Width, mark->Height, rect.X, rect.Y + rect.Height / 2);
   mark->Y -= offset;
   for (double v : values) {
-    DrawImageAt(graphics, mark->X - pad + v * rect.Width / 360, mark->Y - pad, *picture);
+    if (Placeable(v)) DrawImageAt(graphics, mark->X - pad + v * rect.Width / 360, mark->Y - pad, *picture);
   }
 }
 
@@ -150,6 +155,7 @@ std::unique_ptr<GraphicsPath> GPaintLinearH::GetHitPath(const GShape& shape) {
   mark->Y -= offset;
   auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
   for (double v : values) {
+    if (!Placeable(v)) continue;
     Gdiplus::Matrix shift;
     shift.Translate(REAL(v * rect.Width / 360), 0);
     AppendMoved(*result, *mark, shift);
@@ -172,7 +178,7 @@ void GPaintLinearV::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fi
   mark->PlaceAt(VerticalAnchor(placement), mark->Width, mark->Height, rect.X + rect.Width / 2, rect.Y + rect.Height);
   mark->X -= offset;
   for (double v : values) {
-    DrawImageAt(graphics, mark->X - pad, mark->Y - pad - v * rect.Height / 360, *picture);
+    if (Placeable(v)) DrawImageAt(graphics, mark->X - pad, mark->Y - pad - v * rect.Height / 360, *picture);
   }
 }
 
@@ -185,6 +191,7 @@ std::unique_ptr<GraphicsPath> GPaintLinearV::GetHitPath(const GShape& shape) {
   mark->X -= offset;
   auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
   for (double v : values) {
+    if (!Placeable(v)) continue;
     Gdiplus::Matrix shift;
     shift.Translate(0, REAL(-v * rect.Height / 360));
     AppendMoved(*result, *mark, shift);

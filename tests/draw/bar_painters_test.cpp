@@ -133,3 +133,28 @@ TEST(BarPainters, VerticalBarPaintsWithTheTurnedFill) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Draw3;
+
+TEST(BarPainters, ValuesThatAreNoNumbersDrawNothing) {
+  for (bool vertical : {false, true}) {
+    for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+      painters::Canvas canvas(100, 100);
+      std::unique_ptr<GPaintLinearBarH> bar =
+          vertical ? std::make_unique<GPaintLinearBarV>() : std::make_unique<GPaintLinearBarH>();
+      bar->values = {value};
+      GFill fill(FillSolid);
+      fill.color1 = painters::kRed;
+      GBorder border;
+      bar->Draw(canvas.graphics, &fill, &border);
+      EXPECT_TRUE(canvas.Blank()) << vertical << " " << value;
+      bar->values = {180};
+      bar->Draw(canvas.graphics, &fill, &border);
+      EXPECT_FALSE(canvas.Blank()) << "the graphics still draws";
+    }
+  }
+}
+
+}  // namespace

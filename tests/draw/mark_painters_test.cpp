@@ -280,3 +280,49 @@ TEST(MarkPainters, VerticalMarksUseTheTurnedFill) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Draw3;
+
+// Values and sizes that are no numbers, or huge, draw nothing and leave the graphics fit for the
+// next drawing.
+TEST(MarkPainters, DegenerateNumbersDrawNothingAndBreakNothing) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  // A huge angle is still an angle: its mark may show, but nothing may break.
+  struct Case { const char* name; double value; float markWidth; bool blank; } cases[] = {
+      {"value not a number", nan, 10, true}, {"infinite value", inf, 10, true}, {"huge value", 1e30, 10, false},
+      {"mark width not a number", 180, float(nan), true}, {"huge mark", 180, 1e30f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    painters::Canvas canvas(100, 100);
+    SolidFill fill(painters::kRed);
+    GShapeRect mark = Mark(c.markWidth, 10);
+    GPaintCircular dial;
+    dial.values = {c.value};
+    dial.DrawMarks(canvas.graphics, mark, &fill, nullptr);
+    dial.DrawMarksRotated(canvas.graphics, mark, &fill, nullptr);
+    GPaintLinearH line;
+    line.values = {c.value};
+    line.DrawMarks(canvas.graphics, mark, &fill, nullptr);
+    GPaintLinearV column;
+    column.values = {c.value};
+    column.DrawMarks(canvas.graphics, mark, &fill, nullptr);
+    const std::unique_ptr<Gdiplus::GraphicsPath> hit = dial.GetHitPath(mark);
+    if (c.blank) {
+      EXPECT_TRUE(canvas.Blank());
+      if (!std::isfinite(c.value)) {
+        EXPECT_EQ(hit->GetPointCount(), 0);
+      }
+    }
+    // The graphics still draws.
+    SolidFill blue(painters::kBlue);
+    GShapeRect box = Mark(20, 20);
+    box.X = 40;
+    box.Y = 40;
+    PaintShape(canvas.graphics, box, &blue, nullptr);
+    EXPECT_EQ(canvas.At(50, 50), painters::kBlue);
+  }
+}
+
+}  // namespace

@@ -171,6 +171,19 @@ TEST(TextPainters, LineLabelsSitOnBesideOrAcrossTheLine) {
   }
 }
 
+TEST(TextPainters, AnglesThatAreNoNumbersGetNoLabel) {
+  Canvas canvas(300, 300);
+  GPaintStringCircular labels;
+  labels.rect = Position(RectF(50, 50, 200, 200));
+  labels.values = {std::nan(""), HUGE_VAL, 180};
+  labels.texts = {L"H", L"H", L"H"};
+  GFont font;
+  labels.Draw(canvas.graphics, LabelFont(font));
+  const painters::Box ink = canvas.Ink();
+  EXPECT_NEAR(ink.CentreX(), 150, 3) << "only the label at the top";
+  EXPECT_LT(ink.bottom, 150);
+}
+
 TEST(TextPainters, EmptyValuesDrawNothing) {
   Canvas canvas(100, 100);
   GFont font;
