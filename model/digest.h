@@ -1,0 +1,21 @@
+#pragma once
+// The keyed digest that seals a document: MD5 of the stream's first bytes followed by a key text.
+// The key and the prefix bound are fixed for every document ever written; a reader checks the
+// seal with the same two constants.
+#include <cstddef>
+#include <string_view>
+
+#include "model/stream/byte_stream.h"
+
+namespace GGauge {
+
+inline constexpr std::wstring_view kDigestKeyText = L"Dravimont gauge document seal - keyed digest 01.";
+static_assert(kDigestKeyText.size() == 48, "the digest key is 48 characters");
+// Only the first bytes of a document take part in the seal.
+inline constexpr size_t kDigestPrefixLimit = 4096;
+
+// Appends MD5(first min(size, kDigestPrefixLimit) bytes, the key's UTF-8, a NUL): 16 bytes in
+// RFC 1321 order.
+void AppendDigest(std::wstring_view keyText, ByteStream& stream);
+
+}  // namespace GGauge
