@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "model/data_root.h"
+#include "model/label_element.h"
+#include "model/picture_element.h"
+#include "platform/gdiplus/brush.h"
+#include "shell/canvas/gdi_canvas.h"
+
+namespace {
+
+using namespace GGauge;
+using Gdiplus::RectF;
+
+// The box of all pixels with visible ink.
+struct Ink {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  bool any() const { return right >= 0; }
+  double cx() const { return (left + right) / 2.0; }
+  double cy() const { return (top + bottom) / 2.0; }
+};
+
+class ElementDraw : public ::testing::Test {
+ protected:
+  // A root of the canvas size with one full-size layer.
+  void Make(int w, int h) {
+    root_ = std::make_unique<GDataRoot>();
+    root_->canvas = RectF(0, 0, float(w), float(h));
+    root_->RebuildNameSet();
+    layer_ = root_->AddLayer(std::make_unique<GGroupLayer>());
+    ASSERT_TRUE(GdiCanvas::Create(canvas_, w, h, Gdiplus::SmoothingModeHighQuality));
+    w_ = w;
+    h_ = h;
+  }
+  template <typename T>
+  T* Add() {
+    return static_cast<T*>(root_->AddMember(layer_, std::make_unique<T>()));
+  }
+  Ink InkBox(int x0 = 0, int x1 = 1 << 30) const {
+    Ink ink;
+    for (int y = 0; y < h_; ++y)
+      for (int x = std::max(0, x0); x < std::min(w_, x1); ++x)
+        if ((canvas_.bitmap->GetPixelArgb(x, y) >> 24) > 64) {
+          ink.left = std::min(ink.left, x);
+          ink.right = std::max(ink.right, x);
+          ink.top = std::min(ink.top, y);
+          ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+  }
+  std::unique_ptr<GDataRoot> root_;
+  GGroupLayer* layer_ = nullptr;
+  GdiCanvas canvas_;
+  int w_ = 0, h_ = 0;
+};
+
+TEST_F(ElementDraw, ALabelIsCentredOnItsAnchor) {
+  const struct {
+    int w, h;
+    double x, y, cx, cy;
+  } cases[] = {
+      {160, 160, 50, 50, 80, 80},  // default: the centre of the layer
+      {200, 100, 0, 0, 50, 0},     // the logical box is centred in the wider layer
+  };
+  for (const auto& c : cases) {
+    Make(c.w, c.h);
+    auto* label = Add<GMemberLabel>();
+    label->x = c.x;
+    label->y = c.y;
+    root_->Draw(*canvas_.graphics);
+    const Ink ink = InkBox();
+    ASSERT_TRUE(ink.any()) << c.w;
+    EXPECT_NEAR(ink.cx(), c.cx, 2) << c.w;
+    EXPECT_LT(ink.right - ink.left, 50) << c.w;  // "Label" at a cell height of 16 (or 10) pixels
+    if (c.cy > 0) {
+      EXPECT_NEAR(ink.cy(), c.cy, 3) << c.w;
+      EXPECT_LE(ink.bottom - ink.top, 16) << c.w;
+    } else {
+      EXPECT_EQ(ink.top, 0) << c.w;  // half of the text lies above the canvas
+      EXPECT_LT(ink.bottom, 8) << c.w;
+    }
+  }
+}
+
+TEST_F(ElementDraw, ATurnedLabelStandsUpright) {
+  Make(160, 160);
+  auto* label = Add<GMemberLabel>();
+  label->text = L"MMMMMMMM";
+  label->angle = 90;
+  root_->Draw(*canvas_.graphics);
+  const Ink ink = InkBox();
+  ASSERT_TRUE(ink.any());
+  EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
+  EXPECT_NEAR(ink.cy(), 80, 3);
+}
+
+TEST_F(ElementDraw, ElementsWithoutALayerDrawNothing) {
+  Make(50, 50);
+  GMemberLabel label;
+  label.Draw(*canvas_.graphics);
+  GMbImage picture;
+  picture.ApplyColorPreset(0);
+  picture.mask.enabled = 1;
+  picture.Draw(*canvas_.graphics);
+  picture.mask.enabled = 0;
+  picture.Draw(*canvas_.graphics);
+  EXPECT_FALSE(InkBox().any());
+}
+
+TEST_F(ElementDraw, APictureShowsOnlyAfterPresetZero) {
+  Make(200, 100);
+  auto* picture = Add<GMbImage>();
+  root_->Draw(*canvas_.graphics);
+  EXPECT_FALSE(InkBox().any());
+
+  ByteStream before;
+  picture->Serialize(before);
+  picture->ApplyColorPreset(1);
+  ByteStream after;
+  picture->Serialize(after);
+  EXPECT_EQ(after.bytes, before.bytes);
+
+  picture->ApplyColorPreset(0);
+  ByteStream once;
+  picture->Serialize(once);
+  picture->ApplyColorPreset(0);  // again: the same element, nothing compounds
+  ByteStream twice;
+  picture->Serialize(twice);
+  EXPECT_EQ(twice.bytes, once.bytes);
+
+  root_->Draw(*canvas_.graphics);
+  const Ink ink = InkBox();
+  ASSERT_TRUE(ink.any());
+  // Fitted with its aspect into the layer (50, 0, 100, 100).
+  EXPECT_GE(ink.left, 50);
+  EXPECT_LE(ink.right, 150);
+  EXPECT_GT(ink.right - ink.left, 60);
+  EXPECT_GT(ink.bottom - ink.top, 60);
+}
+
+TEST_F(ElementDraw, TheMaskIsMappedIntoTheRootsCanvas) {
+  Make(200, 200);
+  auto* picture = Add<GMbImage>();
+  picture->ApplyColorPreset(0);
+  layer_->rect = RectF(50, 0, 50, 100);  // the layer is the right half; the mask is the left half
+  picture->mask.enabled = 1;
+  picture->mask.rect = Draw3::Position(RectF(0, 0, 75, 100));
+  root_->Draw(*canvas_.graphics);
+  const Ink ink = InkBox();
+  ASSERT_TRUE(ink.any());
+  EXPECT_GE(ink.left, 100);
+  EXPECT_LE(ink.right, 150);
+  EXPECT_FALSE(InkBox(151).any());
+
+  // A mask of another shape clips nothing.
+  canvas_.graphics->Clear(Gdiplus::Color(0, 0, 0, 0));
+  picture->mask.shape = 1;
+  root_->Draw(*canvas_.graphics);
+  EXPECT_TRUE(InkBox(160).any());
+}
+
+TEST_F(ElementDraw, AMaskedDrawKeepsTheCallersClip) {
+  Make(100, 100);
+  auto* picture = Add<GMbImage>();
+  picture->ApplyColorPreset(0);
+  picture->mask.enabled = 1;
+  picture->mask.rect = Draw3::Position(RectF(0, 0, 50, 100));
+  canvas_.graphics->SetClip(RectF(0, 0, 30, 100));
+  root_->Draw(*canvas_.graphics);
+  // Nothing outside the caller's clip, even where the mask would allow it.
+  EXPECT_TRUE(InkBox(0, 30).any());
+  EXPECT_FALSE(InkBox(30).any());
+  // The clip afterwards is the caller's: a fill reaches exactly its columns.
+  Gdiplus::SolidBrush blue(Gdiplus::Color(255, 0, 0, 255));
+  canvas_.graphics->FillRectangle(&blue, 0, 0, 100, 100);
+  EXPECT_EQ(canvas_.bitmap->GetPixelArgb(29, 50), 0xFF0000FFu);
+  EXPECT_EQ(canvas_.bitmap->GetPixelArgb(30, 50) >> 24, 0u);
+  EXPECT_EQ(canvas_.bitmap->GetPixelArgb(99, 50) >> 24, 0u);
+
+  // Without a clip of its own the caller gets no clip back.
+  canvas_.graphics->ResetClip();
+  root_->Draw(*canvas_.graphics);
+  canvas_.graphics->FillRectangle(&blue, 0, 0, 100, 100);
+  EXPECT_EQ(canvas_.bitmap->GetPixelArgb(99, 50), 0xFF0000FFu);
+}
+
+TEST_F(ElementDraw, AMaskedPictureInALayerOfNoRootDrawsUnclipped) {
+  Make(100, 100);
+  GGroupLayerEx preview;
+  preview.explicitRect = RectF(0, 0, 100, 100);
+  auto owned = std::make_unique<GMbImage>();
+  GMbImage* picture = owned.get();
+  preview.children.push_back(std::move(owned));
+  picture->SetParent(&preview);
+  picture->ApplyColorPreset(0);
+  picture->mask.enabled = 1;
+  picture->mask.rect = Draw3::Position(RectF(0, 0, 10, 10));
+  preview.Draw(*canvas_.graphics);
+  EXPECT_TRUE(InkBox(50).any());
+}
+
+}  // namespace
