@@ -4,6 +4,7 @@
 
 #include "draw/position.h"
 #include "model/layer.h"
+#include "model/plot_layer.h"
 
 namespace GGauge {
 
@@ -26,6 +27,14 @@ void GMemberLabel::Draw(Gdiplus::Graphics& graphics) {
   if (!parent) return;
   Gdiplus::RectF r;
   parent->GetLayoutRect(&r);
+  // On a plot the box is the chart's plot area; the XY plot keeps the layer's rectangle.
+  if (parent->typeId == kTypeDMPlotLayer) {
+    auto* plot = dynamic_cast<DMPlotLayer*>(parent);
+    if (plot && plot->control) {
+      const Gdiplus::RectF layout = r;
+      Draw3::MapPercentRect(layout, plot->control->plotArea, r);
+    }
+  }
   const Draw3::Position box(r);
   const double u = std::min(r.Width, r.Height) / 100.0f;
   const Gdiplus::PointF p = box.MapPoint(Gdiplus::PointF(float(x), float(y)));

@@ -17,7 +17,8 @@ class GMemberLabel : public GMember {
   GMemberLabel* Clone() const override { return new GMemberLabel(*this); }
   // The member record, the font record, text, x, y, angle (read only from version 2 on).
   void Serialize(ByteStream& stream) override;
-  // The text centred on (x, y) of the layer's logical box, turned by angle about that point.
+  // The text centred on (x, y) of the layer's logical box (a plot's plot area), turned by angle
+  // about that point.
   void Draw(Gdiplus::Graphics& graphics) override;
   int GetColorPresetCount() override { return 1; }
   void ApplyColorPreset(int /*preset*/) override {}

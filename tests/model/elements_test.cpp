@@ -5,6 +5,7 @@
 #include "model/data_root.h"
 #include "model/label_element.h"
 #include "model/picture_element.h"
+#include "model/plot_layer.h"
 #include "platform/gdiplus/brush.h"
 #include "shell/canvas/gdi_canvas.h"
 
@@ -198,6 +199,35 @@ TEST_F(ElementDraw, AMaskedPictureInALayerOfNoRootDrawsUnclipped) {
   picture->mask.rect = Draw3::Position(RectF(0, 0, 10, 10));
   preview.Draw(*canvas_.graphics);
   EXPECT_TRUE(InkBox(50).any());
+}
+
+// On a plot layer the label's box is the chart's plot area; an XY plot keeps its own rectangle.
+TEST_F(ElementDraw, ALabelOnAPlotIsPlacedInThePlotArea) {
+  const struct {
+    std::unique_ptr<GGroupLayer> layer;
+    double cx, cy;
+  } cases[] = {
+      {std::make_unique<DMPlotLayer>(), 20.5, 25},  // plot area 13, 25, 65, 50: unit 0.5, centred
+      {std::make_unique<DMXYPlotLayer>(), 0, 0},
+  };
+  for (const auto& c : cases) {
+    Make(100, 100);
+    GGroupLayer* plot = root_->AddLayer(CloneOwned(*c.layer));
+    auto* label = static_cast<GMemberLabel*>(root_->AddMember(plot, std::make_unique<GMemberLabel>()));
+    label->x = 0;
+    label->y = 0;
+    label->font.size = 20;
+    label->Draw(*canvas_.graphics);
+    const Ink ink = InkBox();
+    ASSERT_TRUE(ink.any()) << plot->typeId;
+    if (c.cx > 0) {
+      EXPECT_NEAR(ink.cx(), c.cx, 2) << plot->typeId;
+      EXPECT_NEAR(ink.cy(), c.cy, 2) << plot->typeId;
+    } else {
+      EXPECT_EQ(ink.left, 0) << plot->typeId;  // centred on the corner: cut by the canvas
+      EXPECT_EQ(ink.top, 0) << plot->typeId;
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "model/data_root.h"
 #include "model/rotate_layer.h"
 #include "model_test_support.h"
+#include "platform/gdiplus/path.h"
+#include "platform/gdiplus/region.h"
 #include "shell/canvas/gdi_canvas.h"
 
 namespace {
@@ -146,6 +148,25 @@ TEST(ObjectModel, ClonesOfLayersAndElementsBelongToNoTree) {
   std::unique_ptr<GGroupLayer> exCopy = CloneOwned<GGroupLayer>(ex);
   EXPECT_EQ(dynamic_cast<GGroupLayerEx*>(exCopy.get()), nullptr);
   EXPECT_EQ(exCopy->typeId, kTypeGGroupLayer);
+}
+
+// An element with an outline: a square at 10, 10.
+class Outlined : public GMember {
+ public:
+  std::unique_ptr<Gdiplus::GraphicsPath> GetOutlinePath() override {
+    auto path = std::make_unique<Gdiplus::GraphicsPath>();
+    path->AddRectangle(Gdiplus::RectF(10, 10, 20, 20));
+    return path;
+  }
+};
+
+TEST(ObjectModel, TheHitRegionIsTheOutlinesByDefault) {
+  EXPECT_EQ(GMember().GetHitRegion(), nullptr);
+  Outlined outlined;
+  std::unique_ptr<Gdiplus::Region> region = outlined.GetHitRegion();
+  ASSERT_NE(region, nullptr);
+  EXPECT_TRUE(region->IsVisible(20, 20));
+  EXPECT_FALSE(region->IsVisible(5, 20));
 }
 
 }  // namespace
