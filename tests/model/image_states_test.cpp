@@ -2,6 +2,7 @@
 // a value, the switch's click, list operations, drawing into the layer or its rect, thumbnails.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,7 +147,7 @@ TEST(ImageStateValues, TheStateIsTheTruncatedValue) {
     double value;
     int state;
   };
-  const Case cases[] = {{1.9, 1}, {-0.5, 0}, {5, 5}, {-1.2, -1}, {1e300, INT32_MAX}, {-1e300, INT32_MIN}};
+  const Case cases[] = {{1.9, 1}, {-0.5, 0}, {5, 5}, {-1.2, -1}, {1e300, INT32_MAX}, {-1e300, INT32_MIN}, {NAN, 0}};
   for (const Case& c : cases) {
     GMbImageState e;
     e.SetValue(c.value);

@@ -341,6 +341,24 @@ TEST(KnobDraw, AUserPictureTurnsToTheValuesAngle) {
   EXPECT_TRUE(readout::Near(canvas.At(60, 100), readout::kBlue));
 }
 
+TEST(KnobDraw, ARangeThatPlacesNoValueDrawsNothing) {
+  struct Case {
+    int style;
+    double span, value;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{61, 0, 5}, Case{4, 0, 0}, Case{0, 100, NAN}, Case{4, 100, NAN}}) {
+    Placed<GMbKnob> p;
+    p.layer->span = c.span;
+    p.element->ApplyColorPreset(c.style);
+    p.element->value = c.value;
+    readout::Canvas canvas(200, 200);
+    p.element->Draw(canvas.graphics);
+    p.element->GetOutlinePath();
+    for (float x = 10; x < 200; x += 20)
+      ASSERT_EQ(canvas.At(x, 100), readout::kWhite) << "style " << c.style << " span " << c.span << " at " << x;
+  }
+}
+
 TEST(KnobOutline, ImageKnobSquaresByStyle) {
   struct Case {
     int style;
