@@ -71,6 +71,12 @@ TEST(FrameStyles, EachStyleDrawsItsBandsAndFace) {
       {18, {{3, 3, R}, {9, 9, B}, {14, 14, F}}},
       {19, {{3, 100, R}, {9, 100, B}, {14, 100, F}}},
       {20, {{3, 100, R}, {9, 100, B}, {14, 100, F}}},
+      // Fans on the default arc (30 to 330): the top is covered, the bottom is open.
+      {21, {{100, 4, F}, {100, 190, W}}},
+      {22, {{100, 6, R}, {100, 20, F}, {100, 190, W}}},
+      {23, {{100, 4, R}, {100, 10, B}, {100, 20, F}}},
+      {24, {{100, 3, R}, {100, 9, B}, {100, 20, F}}},
+      {25, {{100, 20, F}, {100, 190, W}, {30, 100, F}}},
       {26, {{2, 2, W}, {3, 100, F}, {100, 100, F}}},
       {27, {{6, 100, R}, {14, 100, F}}},
       {28, {{3, 100, R}, {9, 100, B}, {14, 100, F}}},
@@ -78,6 +84,9 @@ TEST(FrameStyles, EachStyleDrawsItsBandsAndFace) {
       // Plates: a rounded plate (inset 3.6 units = 7.2 px, or none) in the rim colour under a disc
       // in the swapped rim colour, the face 12 px inside the disc.
       {32, {{4, 100, B}, {14, 100, F}, {12, 40, R}, {3, 40, W}}},
+      // Thermometer outlines: the closed end rounded, top or right.
+      {30, {{100, 100, F}, {2, 2, W}, {3, 196, F}}},
+      {31, {{197, 2, W}, {3, 3, F}, {100, 100, F}}},
       {33, {{4, 100, B}, {14, 100, F}, {3, 40, R}, {1, 1, W}}},
       // Half discs of the inscribed circle.
       {34, {{100, 50, F}, {100, 150, W}}},
