@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/label_element.h"
+#include "model/plot_layer.h"
+#include "model/plot_parts.h"
 #include "model/rotate_layer.h"
 #include "platform/sys/utf.h"
 #include "tools/render/element_factory.h"
@@ -95,6 +97,12 @@ bool SetElementKey(GGauge::GMember& element, const std::string& key, const std::
     return true;
   }
   if (!Number(text, v)) return false;
+  if (key == "samples") {
+    auto* channel = dynamic_cast<GGauge::DMMbPlotChannel*>(&element);
+    if (!channel) return false;
+    channel->FillSampleData(int(v));
+    return true;
+  }
   if (key == "value") element.SetValue(v);
   else if (key == "preset") element.ApplyColorPreset(int(v));
   else if (key == "style") return SetElementStyle(element, int(v));
@@ -141,6 +149,12 @@ bool ParseDescription(std::istream& in, Description& out, std::string& error) {
       std::unique_ptr<GGauge::GGroupLayer> made;
       if (words.size() > 1 && words[1] == "rotate") {
         made = std::make_unique<GGauge::GRotateLayer>();
+        first = 2;
+      } else if (words.size() > 1 && words[1] == "plot") {
+        made = std::make_unique<GGauge::DMPlotLayer>();
+        first = 2;
+      } else if (words.size() > 1 && words[1] == "xyplot") {
+        made = std::make_unique<GGauge::DMXYPlotLayer>();
         first = 2;
       } else {
         made = std::make_unique<GGauge::GGroupLayer>();

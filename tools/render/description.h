@@ -4,10 +4,11 @@
 //   canvas W H                 the root's canvas (default: the picture size)
 //   background AARRGGBB|none   what the picture shows under the gauge (default FFFFFFFF)
 //   shadows on|off             draw the elements' shadows (default on)
-//   layer [rotate] key=value...
+//   layer [rotate|plot|xyplot] key=value...
 //       rect=x,y,w,h start= sweep= min= span= divisions= orientation= value= (rotate layers)
 //   <element> key=value...     an element of the last layer, by class name or type id
 //       preset= style= value= state= datetime=y,m,d,h,mi,s text="..." (labels)
+//       samples=N (plot channels: one of the built-in sample data sets)
 //
 // Keys are applied in the order written. Values with spaces go in double quotes.
 #include <istream>

@@ -14,8 +14,12 @@
 #include "model/knobs.h"
 #include "model/label_element.h"
 #include "model/picture_element.h"
+#include "model/plot_parts.h"
 #include "model/range_bands_circular.h"
 #include "model/range_bands_linear.h"
+#include "model/tick_labels.h"
+#include "model/tick_marks_circular.h"
+#include "model/tick_marks_linear.h"
 
 namespace dvtools {
 namespace {
@@ -45,6 +49,10 @@ const std::vector<Entry>& Entries() {
       {kTypeGMemberNeedleRound, "GMemberNeedleRound", Make<GMemberNeedleRound>},
       {kTypeGMemberMarkerRound, "GMemberMarkerRound", Make<GMemberMarkerRound>},
       {kTypeGMbNeedleThermometer, "GMbNeedleThermometer", Make<GMbNeedleThermometer>},
+      {kTypeGMemberScalesRound, "GMemberScalesRound", Make<GMemberScalesRound>},
+      {kTypeGMemberScalesLine, "GMemberScalesLine", Make<GMemberScalesLine>},
+      {kTypeGMemberScalesTextRound, "GMemberScalesTextRound", Make<GMemberScalesTextRound>},
+      {kTypeGMemberScalesTextLine, "GMemberScalesTextLine", Make<GMemberScalesTextLine>},
       {kTypeGMbRangeCircularAdom, "GMbRangeCircularAdom", Make<GMbRangeCircularAdom>},
       {kTypeGMemberRangeRound, "GMemberRangeRound", Make<GMemberRangeRound>},
       {kTypeGMemberRangeRoundAdom, "GMemberRangeRoundAdom", Make<GMemberRangeRoundAdom>},
@@ -55,9 +63,17 @@ const std::vector<Entry>& Entries() {
       {kTypeGMbIndicatorState, "GMbIndicatorState", Make<GMbIndicatorState>},
       {kTypeGMbKnob, "GMbKnob", Make<GMbKnob>},
       {kTypeGMbImageKnob, "GMbImageKnob", Make<GMbImageKnob>},
+      {kTypeGMbKnobBg, "GMbKnobBg", Make<GMbKnobBg>},
+      {kTypeGMbKnobHandle, "GMbKnobHandle", Make<GMbKnobHandle>},
       {kTypeGMbImageBtnEx, "GMbImageBtnEx", Make<GMbImageBtnEx>},
       {kTypeGMbImageState, "GMbImageState", Make<GMbImageState>},
       {kTypeGMbImage, "GMbImage", Make<GMbImage>},
+      {kTypeDMMbPlotAxesX, "DMMbPlotAxesX", Make<DMMbPlotAxesX>},
+      {kTypeDMMbPlotAxesY, "DMMbPlotAxesY", Make<DMMbPlotAxesY>},
+      {kTypeDMMbPlotLegend, "DMMbPlotLegend", Make<DMMbPlotLegend>},
+      {kTypeDMMbPlotChannel, "DMMbPlotChannel", Make<DMMbPlotChannel>},
+      {kTypeGMbAdvTickLabels, "GMbAdvTickLabels", Make<GMbAdvTickLabels>},
+      {kTypeGMbAdvTickMarks, "GMbAdvTickMarks", Make<GMbAdvTickMarks>},
       {kTypeGMbLedDateTime, "GMbLedDateTime", Make<GMbLedDateTime>},
       {kTypeGMbNeedleLabware, "GMbNeedleLabware", Make<GMbNeedleLabware>},
   };
