@@ -56,8 +56,8 @@ int ByteStream::SaveToFile(const std::wstring& path) const {
     return 0;
   }
   const std::filesystem::path fsTarget(target);
-  std::string dir = fsTarget.parent_path().string();
-  if (dir.empty()) dir = ".";
+  const std::filesystem::path parent = fsTarget.parent_path();
+  const std::string dir = parent.empty() ? std::string(".") : parent.string();
 
   // The temporary file lives beside the target so that the rename stays on one file system.
   std::string temp = dir + "/." + fsTarget.filename().string() + ".XXXXXX";
