@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "draw/shape_paint.h"
@@ -16,21 +17,6 @@ namespace {
 using Gdiplus::RectF;
 
 constexpr int K = -1;  // unchanged
-
-constexpr FramePreset kFanPresets[] = {
-    {3, 5, K, 0xFFFFFFFF, 0xFFFFFFFF, K, 0x6483B8FF, 0x640051BE, 6.5},
-    {3, 5, 5, 0xFFFFFFFF, 0xFFCDDCE4, 5, 0xFFF5F5F5, 0xFFBCCDD7, 6.5},
-    {2, 5, 5, 0xFF696969, 0xFF808080, 5, 0xFF696969, 0xFF505050, 6.5},
-    {1, 5, 0, 0xFF000000, 0xFF808080, 5, 0xFF696969, 0xFF505050, 4.5},
-    {3, 5, 5, 0xFFF0F2F5, 0xFFFFFFFF, 5, 0xFFFFFFFF, 0xFFF1F4F9, 6.5},
-    {3, 5, 5, 0xFFDDDDDD, 0xFFFFFFFF, 0, 0xFFDCDCDC, 0xFFFFFFFF, 6.5},
-    {1, 5, 5, 0xFF969600, 0xFFB4B400, 5, 0xFFDCDCDC, 0xFF808080, 6.5},
-    {3, 5, 5, 0xFFFFD700, 0xFFFFEB00, 5, 0xFF696969, 0xFF808080, 6.5},
-    {2, 5, 5, 0xFF056492, 0xFF1A3B69, 5, 0xFFE6E6E6, 0xFF808080, 4.5},
-    {2, 5, 0, 0xFF000000, 0xFFFFFFFF, 5, 0xFFA9A9A9, 0xFF808080, 2.0},
-    {2, 5, 0, 0xFFFFFFFF, 0xFFFFFFFF, 5, 0xFFDCDCDC, 0xFF696969, 2.0},
-    {2, 5, 5, 0xFFC0C0C0, 0xFFDCDCDC, 5, 0xFFDCDCDC, 0xFF808080, 6.5},
-};
 
 // The style column is unused: every preset is bevelled.
 constexpr FramePreset kSemiPresets[] = {
@@ -136,9 +122,10 @@ std::unique_ptr<Gdiplus::GraphicsPath> GMbFrameFanShaped::GetOutlinePath() {
 }
 
 void GMbFrameFanShaped::ApplyColorPreset(int preset) {
-  if (preset < 0 || preset >= int(std::size(kFanPresets))) return;
-  SetStyle(kFanPresets[preset].style);
-  ApplyFramePresetFields(*this, rim, kFanPresets[preset]);
+  const std::span<const FramePreset> presets = RoundFramePresets();
+  if (preset < 0 || preset >= int(presets.size())) return;
+  SetStyle(presets[preset].style);
+  ApplyFramePresetFields(*this, rim, presets[preset]);
 }
 
 // ---- semicircular frame ----

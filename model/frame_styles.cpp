@@ -203,6 +203,8 @@ constexpr FramePreset kRectPreset12 = {6, K, K, 0xFF101010, 0xFF545454, K, 0xFF6
 
 }  // namespace
 
+std::span<const FramePreset> RoundFramePresets() { return kRoundPresets; }
+
 void ApplyFramePresetFields(IMbV3Update& frame, FillHelperEx& rim, const FramePreset& p) {
   if (p.borderType >= 0) frame.border.type = p.borderType;
   if (p.fillType >= 0) frame.fill.type = p.fillType;
@@ -298,9 +300,10 @@ void GMemberFrameRound::ApplyColorPreset(int preset) {
     SetStyle(preset + 1);
     return;
   }
-  if (preset < 0 || preset >= int(std::size(kRoundPresets))) return;
-  SetStyle(kRoundPresets[preset].style);
-  ApplyFramePresetFields(*this, rim, kRoundPresets[preset]);
+  const std::span<const FramePreset> presets = RoundFramePresets();
+  if (preset < 0 || preset >= int(presets.size())) return;
+  SetStyle(presets[preset].style);
+  ApplyFramePresetFields(*this, rim, presets[preset]);
 }
 
 GMemberFrameRect::GMemberFrameRect() {

@@ -4,6 +4,7 @@
 // each plain, rimmed, bevelled or glassy), four built-in pictures and the user picture; they
 // differ in type id, default style and colour presets.
 #include <memory>
+#include <span>
 
 #include "model/appearance.h"
 #include "model/frame_painters.h"
@@ -73,6 +74,8 @@ struct FramePreset {
   Gdiplus::ARGB rim1, rim2;
   double rimWidth;  // negative: unchanged
 };
+// The round frame's drawn presets (0-11); the fan frame offers the same rows.
+std::span<const FramePreset> RoundFramePresets();
 // Writes the preset's fields into the frame (the style is not touched here).
 void ApplyFramePresetFields(IMbV3Update& frame, FillHelperEx& rim, const FramePreset& p);
 
