@@ -4,6 +4,7 @@
 #include "draw/render_state.h"
 #include "draw/shape_paint.h"
 #include "draw/shapes_basic.h"
+#include "model/color_preset.h"
 #include "model/element_frame.h"
 #include "model/masked_draw.h"
 #include "platform/gdiplus/brush.h"
@@ -280,13 +281,7 @@ std::unique_ptr<Gdiplus::GraphicsPath> GMemberCap::GetOutlinePath() {
 std::unique_ptr<Gdiplus::Region> GMemberCap::GetHitRegion() { return MaskedHitRegion(*this, mask, GetOutlinePath()); }
 
 void GMemberCap::ApplyColorPreset(int preset) {
-  struct Preset {
-    int32_t borderType;
-    ARGB borderColor;
-    int32_t fillType;
-    ARGB color1, color2;
-  };
-  static constexpr Preset kPresets[] = {
+  static constexpr ColorPreset kPresets[] = {
       {4, 0x40000000u, 5, 0xFFF5F5F5u, 0xFFDCDCDCu}, {4, 0x40000000u, 5, 0xFFBCCDD7u, 0xFFA9A9A9u},
       {4, 0x40000000u, 5, 0xFF808080u, 0xFF696969u}, {4, 0x40000000u, 5, 0xFFF1F4F9u, 0xFFB1CBEAu},
       {4, 0xFF000000u, 3, 0xFFFFFFFFu, 0xFFC0C0C0u}, {4, 0xFF000000u, 5, 0xFFDCDCDCu, 0xFF696969u},
@@ -297,13 +292,7 @@ void GMemberCap::ApplyColorPreset(int preset) {
   } else if (preset == 8) {
     SetStyle(10);
   } else if (preset >= 0 && preset < 7) {
-    const Preset& p = kPresets[preset];
-    border.type = p.borderType;
-    border.width = 0.1f;
-    border.color = p.borderColor;
-    fill.type = p.fillType;
-    fill.color1 = p.color1;
-    fill.color2 = p.color2;
+    ApplyPresetColors(kPresets[preset], border, fill);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "draw/shape_paint.h"
 #include "draw/shapes_glass.h"
 #include "draw/thermometer_painter.h"
+#include "model/color_preset.h"
 #include "model/element_frame.h"
 #include "model/layer.h"
 #include "model/mask.h"
@@ -47,29 +48,21 @@ void PaintAntiAliased(Gdiplus::Graphics& graphics, const Draw3::GShape& shape, c
 
 void ApplyColumnPreset(int preset, BorderHelper& border, FillHelper& fill, FillHelper& background) {
   struct Preset {
-    int32_t borderType;
-    Gdiplus::ARGB borderColor;
-    int32_t fillType;
-    Gdiplus::ARGB color1, color2;
+    ColorPreset colors;
     int32_t backgroundType;
   };
   static constexpr Preset kPresets[] = {
-      {4, 0x40000000u, 5, 0xFFFFFFFFu, 0xFFFF0000u, 1}, {4, 0x40000000u, 5, 0xFFFFFFFFu, 0xFF418CF0u, 1},
-      {4, 0xFF000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu, 1}, {5, 0xFF000000u, 0, 0xFF000000u, 0xFFFF0000u, 11},
-      {4, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u, 1}, {5, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u, 11},
-      {4, 0xFF000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu, 1}, {4, 0xFF000000u, 5, 0xFFFFFFFFu, 0xFFFF0000u, 1},
+      {{4, 0x40000000u, 5, 0xFFFFFFFFu, 0xFFFF0000u}, 1}, {{4, 0x40000000u, 5, 0xFFFFFFFFu, 0xFF418CF0u}, 1},
+      {{4, 0xFF000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu}, 1}, {{5, 0xFF000000u, 0, 0xFF000000u, 0xFFFF0000u}, 11},
+      {{4, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u}, 1}, {{5, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u}, 11},
+      {{4, 0xFF000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu}, 1}, {{4, 0xFF000000u, 5, 0xFFFFFFFFu, 0xFFFF0000u}, 1},
   };
   background.type = Draw3::FillLinearHorizontal;
   background.color1 = 0x64FFFFFFu;
   background.color2 = 0x80505050u;
   if (preset < 0 || preset > 7) return;
   const Preset& p = kPresets[preset];
-  border.type = p.borderType;
-  border.width = 0.1f;
-  border.color = p.borderColor;
-  fill.type = p.fillType;
-  fill.color1 = p.color1;
-  fill.color2 = p.color2;
+  ApplyPresetColors(p.colors, border, fill);
   background.type = p.backgroundType;
 }
 

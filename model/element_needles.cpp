@@ -1,6 +1,7 @@
 #include "model/element_needles.h"
 
 #include "draw/shapes_basic.h"
+#include "model/color_preset.h"
 #include "model/layer.h"
 #include "model/mark_shapes.h"
 #include "model/masked_draw.h"
@@ -10,17 +11,14 @@ namespace {
 
 struct NeedlePreset {
   int style;  // -1: unchanged
-  int32_t borderType;
-  Gdiplus::ARGB borderColor;
-  int32_t fillType;
-  Gdiplus::ARGB color1, color2;
+  ColorPreset colors;
 };
 
 constexpr NeedlePreset kNeedlePresets[] = {
-    {-1, 4, 0x40000000u, 1, 0xFFFFFFFFu, 0xFFFF0000u}, {-1, 4, 0x40000000u, 1, 0xFFFFFFFFu, 0xFF418CF0u},
-    {2, 4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu},  {2, 5, 0xFF000000u, 0, 0xFF000000u, 0xFFFF0000u},
-    {2, 4, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u},  {2, 5, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u},
-    {2, 4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu},  {3, 4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu},
+    {-1, {4, 0x40000000u, 1, 0xFFFFFFFFu, 0xFFFF0000u}}, {-1, {4, 0x40000000u, 1, 0xFFFFFFFFu, 0xFF418CF0u}},
+    {2, {4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu}},  {2, {5, 0xFF000000u, 0, 0xFF000000u, 0xFFFF0000u}},
+    {2, {4, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u}},  {2, {5, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u}},
+    {2, {4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu}},  {3, {4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu}},
 };
 
 // The width factor of preset 2, a single-precision constant widened.
@@ -166,12 +164,7 @@ void GMemberNeedleRound::ApplyColorPreset(int preset) {
   const NeedlePreset& p = kNeedlePresets[preset];
   if (p.style >= 0) SetStyle(p.style);
   if (preset == 2) narrowing_.Apply(width, kNarrow);
-  border.type = p.borderType;
-  border.width = 0.1f;
-  border.color = p.borderColor;
-  fill.type = p.fillType;
-  fill.color1 = p.color1;
-  fill.color2 = p.color2;
+  ApplyPresetColors(p.colors, border, fill);
 }
 
 GMemberMarkerRound::GMemberMarkerRound() {

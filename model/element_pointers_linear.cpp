@@ -1,26 +1,20 @@
 #include "model/element_pointers_linear.h"
 
+#include "model/color_preset.h"
 #include "model/layer.h"
 #include "model/mark_shapes.h"
 
 namespace GGauge {
 namespace {
 
-struct PointerPreset {
-  int32_t borderType;
-  Gdiplus::ARGB borderColor;
-  int32_t fillType;
-  Gdiplus::ARGB color1, color2;
-};
-
-constexpr PointerPreset kBarPresets[] = {
+constexpr ColorPreset kBarPresets[] = {
     {4, 0x40000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu}, {4, 0x40000000u, 5, 0xFFFFFFFFu, 0xFF418CF0u},
     {4, 0xFF000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu}, {5, 0xFF000000u, 0, 0xFF000000u, 0xFFFF0000u},
     {4, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u}, {5, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u},
     {4, 0xFF000000u, 5, 0xFFFF0000u, 0xFFFFFFFFu}, {4, 0xFF000000u, 5, 0xFFFFFFFFu, 0xFFFF0000u},
 };
 
-constexpr PointerPreset kMarkerPresets[] = {
+constexpr ColorPreset kMarkerPresets[] = {
     {4, 0x40000000u, 5, 0xFFFFFFFFu, 0xFFFF0000u}, {4, 0x40000000u, 1, 0xFFFFFFFFu, 0xFF418CF0u},
     {4, 0xFF000000u, 1, 0xFFFF0000u, 0xFFFFFFFFu}, {5, 0xFF000000u, 0, 0xFF000000u, 0xFFFF0000u},
     {4, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u}, {5, 0xFF000000u, 0, 0xFFFFFFFFu, 0xFFFF0000u},
@@ -28,15 +22,6 @@ constexpr PointerPreset kMarkerPresets[] = {
 };
 
 constexpr double kNarrow = double(0.8f);
-
-void ApplyPointerPreset(const PointerPreset& p, BorderHelper& border, FillHelper& fill) {
-  border.type = p.borderType;
-  border.width = 0.1f;
-  border.color = p.borderColor;
-  fill.type = p.fillType;
-  fill.color1 = p.color1;
-  fill.color2 = p.color2;
-}
 
 bool Vertical(const GGroupLayer& layer) { return layer.orientation == 2 || layer.orientation == 3; }
 
@@ -114,7 +99,7 @@ std::unique_ptr<Gdiplus::GraphicsPath> GMemberNeedleBarLine::GetOutlinePath() {
 void GMemberNeedleBarLine::ApplyColorPreset(int preset) {
   if (preset < 0 || preset > 7) return;
   if (preset == 2) narrowing_.Apply(width, kNarrow);
-  ApplyPointerPreset(kBarPresets[preset], border, fill);
+  ApplyPresetColors(kBarPresets[preset], border, fill);
 }
 
 // ---- marker pointer ----
@@ -195,7 +180,7 @@ std::unique_ptr<Gdiplus::GraphicsPath> GMemberNeedleMarkerLine::GetOutlinePath()
 void GMemberNeedleMarkerLine::ApplyColorPreset(int preset) {
   if (preset < 0 || preset > 7) return;
   if (preset == 2) narrowing_.Apply(width, kNarrow);
-  ApplyPointerPreset(kMarkerPresets[preset], border, fill);
+  ApplyPresetColors(kMarkerPresets[preset], border, fill);
 }
 
 }  // namespace GGauge

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "model/color_preset.h"
 #include "model/frame_painters.h"
 #include "model/layer.h"
 
@@ -11,11 +12,8 @@ namespace GGauge {
 namespace {
 
 struct BandPreset {
-  int borderType;
+  ColorPreset colors;
   float borderWidth;
-  Gdiplus::ARGB borderColor;
-  int fillType;
-  Gdiplus::ARGB fill1, fill2;
   double startWidth;  // negative: unchanged
   double endWidth;    // negative: unchanged
   int placement;      // negative: unchanged
@@ -23,34 +21,29 @@ struct BandPreset {
 
 // The range bars (also the bar with its own range fields).
 constexpr BandPreset kBarPresets[] = {
-    {5, 0.1f, 0x40000000, 3, 0xFFFFFFFF, 0xFF00FF00, -1, -1, -1},
-    {5, 0.1f, 0x40000000, 3, 0x00FFFFFF, 0xFFFF0000, -1, -1, -1},
-    {4, 0.1f, 0xFF000000, 0, 0xFFFF0000, 0xFFFFFFFF, -1, -1, -1},
-    {5, 0.1f, 0xFF000000, 0, 0x96000000, 0xFF000000, 1.0, -1, -1},
-    {4, 0.1f, 0xFF000000, 0, 0xFFFF0000, 0xFF000000, 3.0, -1, -1},
-    {5, 0.1f, 0xFF000000, 3, 0xFFFFFF00, 0xFFFF0000, 5.0, -1, -1},
-    {5, 0.1f, 0x40000000, 3, 0x00FFFFFF, 0xFFFFFF00, -1, -1, -1},
-    {4, 0.1f, 0xFF000000, 3, 0xFF00FF00, 0xFFFF0000, -1, -1, -1},
+    {{5, 0x40000000, 3, 0xFFFFFFFF, 0xFF00FF00}, 0.1f, -1, -1, -1},
+    {{5, 0x40000000, 3, 0x00FFFFFF, 0xFFFF0000}, 0.1f, -1, -1, -1},
+    {{4, 0xFF000000, 0, 0xFFFF0000, 0xFFFFFFFF}, 0.1f, -1, -1, -1},
+    {{5, 0xFF000000, 0, 0x96000000, 0xFF000000}, 0.1f, 1.0, -1, -1},
+    {{4, 0xFF000000, 0, 0xFFFF0000, 0xFF000000}, 0.1f, 3.0, -1, -1},
+    {{5, 0xFF000000, 3, 0xFFFFFF00, 0xFFFF0000}, 0.1f, 5.0, -1, -1},
+    {{5, 0x40000000, 3, 0x00FFFFFF, 0xFFFFFF00}, 0.1f, -1, -1, -1},
+    {{4, 0xFF000000, 3, 0xFF00FF00, 0xFFFF0000}, 0.1f, -1, -1, -1},
 };
 
 // The scale-appearance band.
 constexpr BandPreset kScalePresets[] = {
-    {5, 0.2f, 0x40000000, 0, 0x2D000000, 0x80000000, -1, -1, 1},
-    {5, 0.1f, 0x40000000, 1, 0x50FFFFFF, 0x80000000, -1, -1, -1},
-    {4, 0.1f, 0xFF000000, 3, 0xFF000000, 0xFFFFFFFF, -1, -1, -1},
-    {5, 0.1f, 0xFF000000, 0, 0xFF000000, 0xFF000000, 1.0, 1.0, -1},
-    {5, 0.1f, 0xFF000000, 0, 0xFFFFFFFF, 0xFFFFFFFF, 2.3, 2.3, -1},
-    {5, 0.1f, 0xFF000000, 0, 0xFF6495ED, 0xFFFFFFFF, -1, -1, -1},
+    {{5, 0x40000000, 0, 0x2D000000, 0x80000000}, 0.2f, -1, -1, 1},
+    {{5, 0x40000000, 1, 0x50FFFFFF, 0x80000000}, 0.1f, -1, -1, -1},
+    {{4, 0xFF000000, 3, 0xFF000000, 0xFFFFFFFF}, 0.1f, -1, -1, -1},
+    {{5, 0xFF000000, 0, 0xFF000000, 0xFF000000}, 0.1f, 1.0, 1.0, -1},
+    {{5, 0xFF000000, 0, 0xFFFFFFFF, 0xFFFFFFFF}, 0.1f, 2.3, 2.3, -1},
+    {{5, 0xFF000000, 0, 0xFF6495ED, 0xFFFFFFFF}, 0.1f, -1, -1, -1},
 };
 
 void ApplyBandPreset(const BandPreset& p, BorderHelper& border, FillHelper& fill, double& startWidth,
                      double& endWidth, int32_t& placement) {
-  border.type = p.borderType;
-  border.width = p.borderWidth;
-  border.color = p.borderColor;
-  fill.type = p.fillType;
-  fill.color1 = p.fill1;
-  fill.color2 = p.fill2;
+  ApplyPresetColors(p.colors, border, fill, p.borderWidth);
   if (p.startWidth >= 0) startWidth = p.startWidth;
   if (p.endWidth >= 0) endWidth = p.endWidth;
   if (p.placement >= 0) placement = p.placement;

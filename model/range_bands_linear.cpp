@@ -4,6 +4,7 @@
 
 #include "draw/angle_math.h"
 #include "draw/shapes_gauge.h"
+#include "model/color_preset.h"
 #include "model/frame_painters.h"
 #include "model/layer.h"
 
@@ -11,36 +12,27 @@ namespace GGauge {
 namespace {
 
 struct StripPreset {
-  int borderType;
+  ColorPreset colors;
   float borderWidth;
-  Gdiplus::ARGB borderColor;
-  int fillType;
-  Gdiplus::ARGB fill1, fill2;
 };
 
 constexpr StripPreset kBarPresets[] = {
-    {5, 0.1f, 0x40000000, 1, 0xFFFFFFFF, 0xFF00FF00}, {5, 0.1f, 0x40000000, 1, 0x00FFFFFF, 0xFFFF0000},
-    {4, 0.1f, 0xFF000000, 0, 0xFFFF0000, 0xFFFFFFFF}, {5, 0.1f, 0xFF000000, 0, 0x96000000, 0xFF000000},
-    {4, 0.1f, 0xFF000000, 0, 0xFFFF0000, 0xFF000000}, {5, 0.1f, 0xFF000000, 1, 0xFFFFFF00, 0xFFFF0000},
-    {5, 0.1f, 0x40000000, 1, 0x00FFFFFF, 0xFFFFFF00}, {4, 0.1f, 0xFF000000, 1, 0xFF00FF00, 0xFFFF0000},
+    {{5, 0x40000000, 1, 0xFFFFFFFF, 0xFF00FF00}, 0.1f}, {{5, 0x40000000, 1, 0x00FFFFFF, 0xFFFF0000}, 0.1f},
+    {{4, 0xFF000000, 0, 0xFFFF0000, 0xFFFFFFFF}, 0.1f}, {{5, 0xFF000000, 0, 0x96000000, 0xFF000000}, 0.1f},
+    {{4, 0xFF000000, 0, 0xFFFF0000, 0xFF000000}, 0.1f}, {{5, 0xFF000000, 1, 0xFFFFFF00, 0xFFFF0000}, 0.1f},
+    {{5, 0x40000000, 1, 0x00FFFFFF, 0xFFFFFF00}, 0.1f}, {{4, 0xFF000000, 1, 0xFF00FF00, 0xFFFF0000}, 0.1f},
 };
 
 constexpr StripPreset kScalePresets[] = {
-    {5, 0.2f, 0x40000000, 0, 0x2D000000, 0x80000000}, {5, 0.1f, 0x40000000, 1, 0x50FFFFFF, 0x80000000},
-    {4, 0.1f, 0xFF000000, 3, 0xFF000000, 0xFFFFFFFF}, {5, 0.1f, 0xFF000000, 0, 0xFF000000, 0xFF000000},
-    {5, 0.1f, 0xFF000000, 0, 0xFFFFFFFF, 0xFFFFFFFF}, {5, 0.1f, 0xFF000000, 0, 0xFF6495ED, 0xFFFFFFFF},
+    {{5, 0x40000000, 0, 0x2D000000, 0x80000000}, 0.2f}, {{5, 0x40000000, 1, 0x50FFFFFF, 0x80000000}, 0.1f},
+    {{4, 0xFF000000, 3, 0xFF000000, 0xFFFFFFFF}, 0.1f}, {{5, 0xFF000000, 0, 0xFF000000, 0xFF000000}, 0.1f},
+    {{5, 0xFF000000, 0, 0xFFFFFFFF, 0xFFFFFFFF}, 0.1f}, {{5, 0xFF000000, 0, 0xFF6495ED, 0xFFFFFFFF}, 0.1f},
 };
 
 template <size_t N>
 void ApplyStripPreset(const StripPreset (&table)[N], int preset, IV3Update& look) {
   if (preset < 0 || preset >= int(N)) return;
-  const StripPreset& p = table[preset];
-  look.border.type = p.borderType;
-  look.border.width = p.borderWidth;
-  look.border.color = p.borderColor;
-  look.fill.type = p.fillType;
-  look.fill.color1 = p.fill1;
-  look.fill.color2 = p.fill2;
+  ApplyPresetColors(table[preset].colors, look.border, look.fill, table[preset].borderWidth);
 }
 
 std::unique_ptr<Draw3::GShape> StripShape(int cutCorner) {

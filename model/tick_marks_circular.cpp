@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/scale_text.h"
+#include "model/color_preset.h"
 #include "model/frame_painters.h"
 #include "model/layer.h"
 #include "model/mark_shapes.h"
@@ -14,34 +15,31 @@ namespace {
 
 struct TickPreset {
   int style;  // negative: unchanged
-  int borderType;
-  Gdiplus::ARGB borderColor;
-  int fillType;
-  Gdiplus::ARGB fill1, fill2;
+  ColorPreset colors;
 };
 
 constexpr int kMajorPreset4 = -2;  // the caller's style for major preset 4
 
 constexpr TickPreset kMajor[] = {
-    {-1, 4, 0x50000000, 5, 0x80418CF0, 0x20000000},
-    {-1, 4, 0x80FFFFFF, 0, 0xFF418CF0, 0x80000000},
-    {-1, 4, 0xFFFCB441, 0, 0xFFFF8000, 0x80000000},
-    {-1, 5, 0x40000000, 0, 0x401A3B69, 0xD2000000},
-    {kMajorPreset4, 4, 0xFF9B9B9B, 0, 0xFF000000, 0x80000000},
-    {0, 5, 0xFF696969, 0, 0xFF000000, 0x80000000},
-    {0, 4, 0xFF696969, 0, 0xFFFFFFFF, 0x80000000},
-    {-1, 7, 0xFF696969, 0, 0xFFFFFFFF, 0x80808080},
+    {-1, {4, 0x50000000, 5, 0x80418CF0, 0x20000000}},
+    {-1, {4, 0x80FFFFFF, 0, 0xFF418CF0, 0x80000000}},
+    {-1, {4, 0xFFFCB441, 0, 0xFFFF8000, 0x80000000}},
+    {-1, {5, 0x40000000, 0, 0x401A3B69, 0xD2000000}},
+    {kMajorPreset4, {4, 0xFF9B9B9B, 0, 0xFF000000, 0x80000000}},
+    {0, {5, 0xFF696969, 0, 0xFF000000, 0x80000000}},
+    {0, {4, 0xFF696969, 0, 0xFFFFFFFF, 0x80000000}},
+    {-1, {7, 0xFF696969, 0, 0xFFFFFFFF, 0x80808080}},
 };
 
 constexpr TickPreset kMinor[] = {
-    {-1, 4, 0x50000000, 5, 0x80418CF0, 0x20000000},
-    {-1, 5, 0x40000000, 0, 0x80FFFFFF, 0x80000000},
-    {-1, 5, 0x40000000, 0, 0xFF418CF0, 0x80000000},
-    {-1, 5, 0x40000000, 0, 0x401A3B69, 0x80000000},
-    {-1, 4, 0xFF696969, 0, 0xFFFEFEFE, 0x80000000},
-    {0, 5, 0xFF696969, 0, 0xFF000000, 0x80000000},
-    {0, 4, 0xFF696969, 0, 0xFFFFFFFF, 0x80000000},
-    {0, 4, 0xFF696969, 0, 0xFFFFFFFF, 0x80000000},
+    {-1, {4, 0x50000000, 5, 0x80418CF0, 0x20000000}},
+    {-1, {5, 0x40000000, 0, 0x80FFFFFF, 0x80000000}},
+    {-1, {5, 0x40000000, 0, 0xFF418CF0, 0x80000000}},
+    {-1, {5, 0x40000000, 0, 0x401A3B69, 0x80000000}},
+    {-1, {4, 0xFF696969, 0, 0xFFFEFEFE, 0x80000000}},
+    {0, {5, 0xFF696969, 0, 0xFF000000, 0x80000000}},
+    {0, {4, 0xFF696969, 0, 0xFFFFFFFF, 0x80000000}},
+    {0, {4, 0xFF696969, 0, 0xFFFFFFFF, 0x80000000}},
 };
 
 }  // namespace
@@ -54,12 +52,7 @@ void ApplyTickPreset(IV3Update& look, const TickHelper& ticks, int preset, int m
   } else if (p.style >= 0) {
     look.SetStyle(p.style);
   }
-  look.border.width = 0.1f;
-  look.border.type = p.borderType;
-  look.border.color = p.borderColor;
-  look.fill.type = p.fillType;
-  look.fill.color1 = p.fill1;
-  look.fill.color2 = p.fill2;
+  ApplyPresetColors(p.colors, look.border, look.fill);
 }
 
 GMemberScalesRound::GMemberScalesRound() {
