@@ -23,8 +23,6 @@ constexpr ColorPreset kMarkerPresets[] = {
 
 constexpr double kNarrow = double(0.8f);
 
-bool Vertical(const GGroupLayer& layer) { return layer.orientation == 2 || layer.orientation == 3; }
-
 Draw3::Position ScaleRect(const LayerFrame& f, const ShadowHelper& shadow, bool forShadow) {
   Draw3::Position r(f.rect);
   if (forShadow) {
@@ -59,7 +57,7 @@ std::unique_ptr<Draw3::GPaintLinearBarH> GMemberNeedleBarLine::CreateBarPainter(
   float position = 0;
   if (!GetLayerFrame(*this, f) || !MapLayerValue(*this, 0, 360, position)) return nullptr;
   std::unique_ptr<Draw3::GPaintLinearBarH> painter;
-  if (Vertical(*parent)) {
+  if (parent->IsVertical()) {
     painter = std::make_unique<Draw3::GPaintLinearBarV>();
   } else {
     painter = std::make_unique<Draw3::GPaintLinearBarH>();
@@ -119,7 +117,7 @@ void GMemberNeedleMarkerLine::Serialize(ByteStream& stream) {
   stream.Serialize(placement);
 }
 
-bool GMemberNeedleMarkerLine::IsVertical() const { return parent && Vertical(*parent); }
+bool GMemberNeedleMarkerLine::IsVertical() const { return parent && parent->IsVertical(); }
 
 std::unique_ptr<Draw3::GShape> GMemberNeedleMarkerLine::CreateMarkShape(int s) {
   LayerFrame f;

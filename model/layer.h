@@ -24,6 +24,8 @@ class GGroupLayer : public GGroup {
   // The layer's pixel rectangle: rect mapped into the root's canvas (the design square centred
   // and scaled by the canvas's smaller side). A layer in no root has no place: 0, 0, 0, 0.
   virtual Gdiplus::RectF* GetLayoutRect(Gdiplus::RectF* out);
+  // Linear elements run up the layer (orientation 2, 3) rather than across it.
+  bool IsVertical() const { return orientation == 2 || orientation == 3; }
 
   Gdiplus::RectF rect{0, 0, 100, 100};
   double startAngle = 30.0;

@@ -83,9 +83,8 @@ std::unique_ptr<Draw3::GPaintLinearBarH> GMemberRangeLinearAdom::CreateBandPaint
     start = Draw3::MapValueClamped(startPercent, 0, 100, 0, 360);
     length = Draw3::MapValueClamped(spanPercent, 0, 100, 0, 360);
   }
-  const int orientation = parent->orientation;
   std::unique_ptr<Draw3::GPaintLinearBarH> painter;
-  if (orientation == 2 || orientation == 3) {
+  if (parent->IsVertical()) {
     painter = std::make_unique<Draw3::GPaintLinearBarV>();
   } else {
     painter = std::make_unique<Draw3::GPaintLinearBarH>();

@@ -155,7 +155,7 @@ std::unique_ptr<Draw3::GPaintStringH> GMemberScalesTextLine::CreateLabelPainter(
   std::vector<double> positions;
   if (!ValueLabels(*parent, decimals, showFirst, showLast, 0, 360, texts, positions)) return nullptr;
   std::unique_ptr<Draw3::GPaintStringH> painter;
-  if (parent->orientation == 2 || parent->orientation == 3) {
+  if (parent->IsVertical()) {
     painter = std::make_unique<Draw3::GPaintStringV>();
   } else {
     painter = std::make_unique<Draw3::GPaintStringH>();

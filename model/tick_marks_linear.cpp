@@ -32,7 +32,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberScalesLine::CreateMarkPainter(bool
   FrameGeometry g;
   if (!GetFrameGeometry(*this, g)) return nullptr;
   std::unique_ptr<Draw3::GPaintCircular> painter;
-  if (parent->orientation == 2 || parent->orientation == 3) {
+  if (parent->IsVertical()) {
     painter = std::make_unique<Draw3::GPaintLinearV>();
   } else {
     painter = std::make_unique<Draw3::GPaintLinearH>();
