@@ -97,6 +97,16 @@ void IRangeType::Serialize(ByteStream& stream) {
   stream.Serialize(valueLength);
 }
 
+void SetRangeBarPlace(IRangeType& range) {
+  range.rangeMode = 1;
+  range.startPercent = 80;
+  range.spanPercent = 20;
+  range.arcStart = 30;
+  range.arcSweep = 300;
+  range.valueStart = 80;
+  range.valueLength = 20;
+}
+
 void ShadowHelper::Serialize(ByteStream& stream) {
   stream.Serialize(enabled);
   stream.Serialize(dx);

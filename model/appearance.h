@@ -99,6 +99,10 @@ class IRangeType {
   double valueLength = 0;
 };
 
+// Where a new range bar lies: over the last fifth by percent, the other modes' fields giving the
+// same stretch of a default layer.
+void SetRangeBarPlace(IRangeType& range);
+
 class ShadowHelper {
  public:
   virtual ~ShadowHelper() = default;

@@ -139,13 +139,7 @@ GMbRangeCircularAdom::GMbRangeCircularAdom() {
   typeId = kTypeGMbRangeCircularAdom;
   typeName = L"RangeBar";
   version.current = 2;
-  rangeMode = 1;
-  startPercent = 80;
-  spanPercent = 20;
-  arcStart = 30;
-  arcSweep = 300;
-  valueStart = 80;
-  valueLength = 20;
+  SetRangeBarPlace(*this);
 }
 
 void GMbRangeCircularAdom::Serialize(ByteStream& stream) {

@@ -47,13 +47,7 @@ std::unique_ptr<Draw3::GShape> StripShape(int cutCorner) {
 GMemberRangeLinearAdom::GMemberRangeLinearAdom() {
   typeId = kTypeGMemberRangeLinearAdom;
   typeName = L"RangeBar";
-  rangeMode = 1;
-  startPercent = 80;
-  spanPercent = 20;
-  arcStart = 30;
-  arcSweep = 300;
-  valueStart = 80;
-  valueLength = 20;
+  SetRangeBarPlace(*this);
   style = 0;
 }
 
