@@ -3,6 +3,7 @@
 #include "draw/shapes_basic.h"
 #include "model/color_preset.h"
 #include "model/layer.h"
+#include "model/mark_drawing.h"
 #include "model/mark_shapes.h"
 #include "model/masked_draw.h"
 
@@ -92,9 +93,7 @@ std::unique_ptr<Draw3::GShape> GMemberNeedleRound::CreateNeedleShape(int s) {
       break;
     }
   }
-  shape->X = 0;
-  shape->Y = 0;
-  shape->SetSize(width * f.unit, length * f.unit);
+  PlaceMarkShape(*shape, width * f.unit, length * f.unit);
   return shape;
 }
 
@@ -125,13 +124,9 @@ void GMemberNeedleRound::Draw(Gdiplus::Graphics& graphics) {
   if (masked.Skip() || !parent) return;
   LayerFrame f;
   GetLayerFrame(*this, f);
-  const std::unique_ptr<Draw3::GBorder> pen = CreateGBorder(border, f.unit);
-  const std::unique_ptr<Draw3::GFill> paint = CreateGFill(fill);
   const std::unique_ptr<Draw3::GShape> shape = CreateNeedleShape(style);
   const std::unique_ptr<Draw3::GPaintCircular> painter = CreateNeedlePainter(false);
-  if (!shape || !painter) return;
-  const int kind = StyleKind(style);
-  painter->DrawMarks(graphics, *shape, paint.get(), kind == 1 || kind == 2 ? nullptr : pen.get());
+  if (shape && painter) DrawStyledMarks(graphics, *this, f.unit, *shape, *painter);
 }
 
 int GMemberNeedleRound::HasShadow() { return StyleKind(style) != 0 ? 0 : shadow.enabled; }
@@ -140,17 +135,11 @@ void GMemberNeedleRound::DrawShadow(Gdiplus::Graphics& graphics) {
   if (!HasShadow() || !parent) return;
   MaskedDraw masked(graphics, *this, mask);
   if (masked.Skip()) return;
-  const std::unique_ptr<Draw3::GFill> paint = shadow.CreateFill();
-  const std::unique_ptr<Draw3::GShape> shape = CreateNeedleShape(style);
-  const std::unique_ptr<Draw3::GPaintCircular> painter = CreateNeedlePainter(true);
-  if (shape && painter) painter->DrawMarks(graphics, *shape, paint.get(), nullptr);
+  DrawShadowMarks(graphics, shadow, CreateNeedleShape(style).get(), CreateNeedlePainter(true).get());
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GMemberNeedleRound::GetOutlinePath() {
-  const std::unique_ptr<Draw3::GShape> shape = CreateNeedleShape(style);
-  const std::unique_ptr<Draw3::GPaintCircular> painter = CreateNeedlePainter(false);
-  if (!shape || !painter) return nullptr;
-  return painter->GetHitPath(*shape);
+  return MarksHitPath(CreateNeedleShape(style).get(), CreateNeedlePainter(false).get());
 }
 
 std::unique_ptr<Gdiplus::Region> GMemberNeedleRound::GetHitRegion() {
@@ -179,9 +168,7 @@ std::unique_ptr<Draw3::GShape> GMemberMarkerRound::CreateNeedleShape(int s) {
   LayerFrame f;
   if (!GetLayerFrame(*this, f)) return nullptr;
   std::unique_ptr<Draw3::GShape> shape = MakeMarkShape(s);
-  shape->X = 0;
-  shape->Y = 0;
-  shape->SetSize(width * f.unit, length * f.unit);
+  PlaceMarkShape(*shape, width * f.unit, length * f.unit);
   return shape;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/color_preset.h"
 #include "model/layer.h"
+#include "model/mark_drawing.h"
 #include "model/mark_shapes.h"
 
 namespace GGauge {
@@ -123,9 +124,7 @@ std::unique_ptr<Draw3::GShape> GMemberNeedleMarkerLine::CreateMarkShape(int s) {
   LayerFrame f;
   if (!GetLayerFrame(*this, f)) return nullptr;
   std::unique_ptr<Draw3::GShape> shape = MakeMarkShape(s);
-  shape->X = 0;
-  shape->Y = 0;
-  shape->SetSize(width * f.unit, length * f.unit);
+  PlaceMarkShape(*shape, width * f.unit, length * f.unit);
   return shape;
 }
 
@@ -149,30 +148,20 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberNeedleMarkerLine::CreateMarkPainte
 void GMemberNeedleMarkerLine::Draw(Gdiplus::Graphics& graphics) {
   LayerFrame f;
   if (!GetLayerFrame(*this, f)) return;
-  const std::unique_ptr<Draw3::GBorder> pen = CreateGBorder(border, f.unit);
-  const std::unique_ptr<Draw3::GFill> paint = CreateGFill(fill);
   const std::unique_ptr<Draw3::GShape> shape = CreateMarkShape(style);
   const std::unique_ptr<Draw3::GPaintCircular> painter = CreateMarkPainter(false);
-  if (!shape || !painter) return;
-  const int kind = StyleKind(style);
-  painter->DrawMarks(graphics, *shape, paint.get(), kind == 1 || kind == 2 ? nullptr : pen.get());
+  if (shape && painter) DrawStyledMarks(graphics, *this, f.unit, *shape, *painter);
 }
 
 int GMemberNeedleMarkerLine::HasShadow() { return StyleKind(style) != 0 ? 0 : shadow.enabled; }
 
 void GMemberNeedleMarkerLine::DrawShadow(Gdiplus::Graphics& graphics) {
   if (!HasShadow() || !parent) return;
-  const std::unique_ptr<Draw3::GFill> paint = shadow.CreateFill();
-  const std::unique_ptr<Draw3::GShape> shape = CreateMarkShape(style);
-  const std::unique_ptr<Draw3::GPaintCircular> painter = CreateMarkPainter(true);
-  if (shape && painter) painter->DrawMarks(graphics, *shape, paint.get(), nullptr);
+  DrawShadowMarks(graphics, shadow, CreateMarkShape(style).get(), CreateMarkPainter(true).get());
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GMemberNeedleMarkerLine::GetOutlinePath() {
-  const std::unique_ptr<Draw3::GShape> shape = CreateMarkShape(style);
-  const std::unique_ptr<Draw3::GPaintCircular> painter = CreateMarkPainter(false);
-  if (!shape || !painter) return nullptr;
-  return painter->GetHitPath(*shape);
+  return MarksHitPath(CreateMarkShape(style).get(), CreateMarkPainter(false).get());
 }
 
 void GMemberNeedleMarkerLine::ApplyColorPreset(int preset) {

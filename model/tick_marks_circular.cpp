@@ -8,6 +8,7 @@
 #include "model/color_preset.h"
 #include "model/frame_painters.h"
 #include "model/layer.h"
+#include "model/mark_drawing.h"
 #include "model/mark_shapes.h"
 
 namespace GGauge {
@@ -79,9 +80,7 @@ std::unique_ptr<Draw3::GShape> GMemberScalesRound::CreateTickShape(int shapeStyl
   FrameGeometry g;
   if (!GetFrameGeometry(*this, g)) return nullptr;
   std::unique_ptr<Draw3::GShape> shape = MakeMarkShape(shapeStyle);
-  shape->X = 0;
-  shape->Y = 0;
-  shape->SetSize(g.unit * width, g.unit * length);
+  PlaceMarkShape(*shape, g.unit * width, g.unit * length);
   return shape;
 }
 
@@ -110,13 +109,9 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberScalesRound::CreateTickPainter() {
 void GMemberScalesRound::Draw(Gdiplus::Graphics& graphics) {
   FrameGeometry g;
   if (!GetFrameGeometry(*this, g)) return;
-  const std::unique_ptr<Draw3::GBorder> pen = CreateGBorder(border, g.unit);
-  const std::unique_ptr<Draw3::GFill> paint = CreateGFill(fill);
   const std::unique_ptr<Draw3::GShape> shape = CreateTickShape(style);
   const std::unique_ptr<Draw3::GPaintCircular> painter = CreateTickPainter();
-  if (!shape || !painter) return;
-  const int kind = StyleKind(style);
-  painter->DrawMarks(graphics, *shape, paint.get(), kind == 1 || kind == 2 ? nullptr : pen.get());
+  if (shape && painter) DrawStyledMarks(graphics, *this, g.unit, *shape, *painter);
 }
 
 void GMemberScalesRound::ApplyColorPreset(int preset) { ApplyTickPreset(*this, ticks, preset, 3); }

@@ -1,0 +1,30 @@
+#include "model/mark_drawing.h"
+
+namespace GGauge {
+
+void PlaceMarkShape(Draw3::GShape& shape, double width, double height) {
+  shape.X = 0;
+  shape.Y = 0;
+  shape.SetSize(width, height);
+}
+
+void DrawStyledMarks(Gdiplus::Graphics& graphics, IV3Update& look, double unit, const Draw3::GShape& shape,
+                     Draw3::GPaintCircular& painter) {
+  const std::unique_ptr<Draw3::GBorder> pen = CreateGBorder(look.border, unit);
+  const std::unique_ptr<Draw3::GFill> paint = CreateGFill(look.fill);
+  const int kind = look.StyleKind(look.style);
+  painter.DrawMarks(graphics, shape, paint.get(), kind == 1 || kind == 2 ? nullptr : pen.get());
+}
+
+void DrawShadowMarks(Gdiplus::Graphics& graphics, const ShadowHelper& shadow, const Draw3::GShape* shape,
+                     Draw3::GPaintCircular* painter) {
+  const std::unique_ptr<Draw3::GFill> paint = shadow.CreateFill();
+  if (shape && painter) painter->DrawMarks(graphics, *shape, paint.get(), nullptr);
+}
+
+std::unique_ptr<Gdiplus::GraphicsPath> MarksHitPath(const Draw3::GShape* shape, Draw3::GPaintCircular* painter) {
+  if (!shape || !painter) return nullptr;
+  return painter->GetHitPath(*shape);
+}
+
+}  // namespace GGauge
