@@ -45,12 +45,13 @@ struct Canvas {
   Canvas(int w, int h) : bitmap(w, h), graphics(&bitmap) { graphics.Clear(Gdiplus::Color(kWhite)); }
   Gdiplus::ARGB At(int x, int y) const { return bitmap.GetPixelArgb(x, y); }
   bool Inked(int x, int y, int threshold = 40) const { return Distance(At(x, y), kWhite) > threshold; }
-  // The pixels that differ from the white background by more than the threshold.
-  Box Ink(int threshold = 40) const {
+  // The box of the pixels whose colour the predicate picks.
+  template <typename Pick>
+  Box Where(Pick pick) const {
     Box b{int(bitmap.GetWidth()), int(bitmap.GetHeight()), -1, -1};
     for (int y = 0; y < int(bitmap.GetHeight()); ++y)
       for (int x = 0; x < int(bitmap.GetWidth()); ++x)
-        if (Inked(x, y, threshold)) {
+        if (pick(At(x, y))) {
           b.left = std::min(b.left, x);
           b.top = std::min(b.top, y);
           b.right = std::max(b.right, x);
@@ -59,9 +60,23 @@ struct Canvas {
     if (b.right < 0) return Box{};
     return b;
   }
+  // The pixels that differ from the white background by more than the threshold.
+  Box Ink(int threshold = 40) const {
+    return Where([threshold](Gdiplus::ARGB c) { return Distance(c, kWhite) > threshold; });
+  }
   bool Blank() const { return Ink(0).Empty(); }
   Gdiplus::Bitmap bitmap;
   Gdiplus::Graphics graphics;
 };
+
+// True when both bitmaps hold exactly the same pixels.
+inline bool SamePixels(const Gdiplus::Bitmap& a, const Gdiplus::Bitmap& b) {
+  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return false;
+  for (int y = 0; y < int(a.GetHeight()); ++y)
+    for (int x = 0; x < int(a.GetWidth()); ++x)
+      if (a.GetPixelArgb(x, y) != b.GetPixelArgb(x, y)) return false;
+  return true;
+}
+inline bool SamePixels(const Canvas& a, const Canvas& b) { return SamePixels(a.bitmap, b.bitmap); }
 
 }  // namespace painters

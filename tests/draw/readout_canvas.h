@@ -11,12 +11,14 @@
 
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image.h"
+#include "tests/draw/painter_canvas.h"
 
 namespace readout {
 
-constexpr Gdiplus::ARGB kWhite = 0xFFFFFFFF;
-constexpr Gdiplus::ARGB kRed = 0xFFFF0000;
-constexpr Gdiplus::ARGB kBlue = 0xFF0000FF;
+using painters::Channel;
+using painters::kBlue;
+using painters::kRed;
+using painters::kWhite;
 constexpr Gdiplus::ARGB kGreen = 0xFF00A000;
 
 struct Canvas {
@@ -27,8 +29,6 @@ struct Canvas {
   Gdiplus::Bitmap bitmap;
   Gdiplus::Graphics graphics;
 };
-
-inline int Channel(Gdiplus::ARGB c, int shift) { return int((c >> shift) & 0xFF); }
 
 inline int Distance(Gdiplus::ARGB a, Gdiplus::ARGB b) {
   return std::abs(Channel(a, 16) - Channel(b, 16)) + std::abs(Channel(a, 8) - Channel(b, 8)) +
@@ -51,13 +51,7 @@ inline char Classify(Gdiplus::ARGB c, const std::map<char, Gdiplus::ARGB>& palet
 
 inline bool Near(Gdiplus::ARGB a, Gdiplus::ARGB b, int tolerance = 60) { return Distance(a, b) <= tolerance; }
 
-// Every pixel of the two canvases equal.
-inline bool SamePixels(const Gdiplus::Bitmap& a, const Gdiplus::Bitmap& b) {
-  for (unsigned y = 0; y < a.GetHeight(); ++y)
-    for (unsigned x = 0; x < a.GetWidth(); ++x)
-      if (a.GetPixelArgb(int(x), int(y)) != b.GetPixelArgb(int(x), int(y))) return false;
-  return true;
-}
+using painters::SamePixels;
 
 // Points well inside segments a..g and the point square of a digit box w x h with thickness t.
 inline std::array<Gdiplus::PointF, 8> SegmentProbes(double w, double h, double t) {

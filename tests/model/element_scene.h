@@ -60,26 +60,9 @@ inline bool Close(Gdiplus::ARGB a, Gdiplus::ARGB b, int tolerance = 24) {
 
 // The box of the pixels close to a colour.
 inline Box InkOf(const Canvas& canvas, Gdiplus::ARGB colour, int tolerance = 24) {
-  Box b{int(canvas.bitmap.GetWidth()), int(canvas.bitmap.GetHeight()), -1, -1};
-  for (int y = 0; y < int(canvas.bitmap.GetHeight()); ++y)
-    for (int x = 0; x < int(canvas.bitmap.GetWidth()); ++x)
-      if (Close(canvas.At(x, y), colour, tolerance)) {
-        b.left = std::min(b.left, x);
-        b.top = std::min(b.top, y);
-        b.right = std::max(b.right, x);
-        b.bottom = std::max(b.bottom, y);
-      }
-  if (b.right < 0) return Box{};
-  return b;
+  return canvas.Where([colour, tolerance](Gdiplus::ARGB c) { return Close(c, colour, tolerance); });
 }
 
-// True when both canvases hold exactly the same pixels.
-inline bool SamePixels(const Canvas& a, const Canvas& b) {
-  if (a.bitmap.GetWidth() != b.bitmap.GetWidth() || a.bitmap.GetHeight() != b.bitmap.GetHeight()) return false;
-  for (int y = 0; y < int(a.bitmap.GetHeight()); ++y)
-    for (int x = 0; x < int(a.bitmap.GetWidth()); ++x)
-      if (a.At(x, y) != b.At(x, y)) return false;
-  return true;
-}
+using painters::SamePixels;
 
 }  // namespace element_test
