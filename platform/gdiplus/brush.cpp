@@ -5,18 +5,14 @@
 #include <initializer_list>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/image.h"
 #include "platform/gdiplus/path_flatten.h"
 
 namespace Gdiplus {
 namespace {
 
-bool Finite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
+using detail::Finite;
 
 // Per-channel blend of non-premultiplied colours; t = 0 gives a, 1 gives b.
 Color Lerp(Color a, Color b, double t) {

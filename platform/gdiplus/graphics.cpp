@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/path_flatten.h"
 
 namespace Gdiplus {
@@ -14,12 +15,7 @@ namespace {
 // Device coordinates beyond this are refused: Cairo's fixed-point numbers would overflow.
 constexpr double kMaxDevice = 4.0e6;
 
-bool Finite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
+using detail::Finite;
 
 // The extent of the target in pixels, for clips that are built as pixel masks.
 void TargetSize(cairo_t* cr, int* w, int* h) {

@@ -4,17 +4,13 @@
 #include <cstring>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/graphics.h"
 
 namespace Gdiplus {
 namespace {
 
-bool Finite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
+using detail::Finite;
 
 // True when the matrix only scales the alpha channel (m[3][3]); the other rows are identity.
 bool AlphaOnly(const ColorMatrix& cm) {

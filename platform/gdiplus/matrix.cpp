@@ -3,15 +3,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/gdiplus/finite.h"
+
 namespace Gdiplus {
 namespace {
 
-bool Finite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
+using detail::Finite;
 
 // Row-vector convention: the result maps p to (p * a) * b, so a is applied first.
 void Product(const REAL a[6], const REAL b[6], REAL out[6]) {

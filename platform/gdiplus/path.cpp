@@ -4,17 +4,13 @@
 #include <initializer_list>
 #include <limits>
 
+#include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/path_flatten.h"
 
 namespace Gdiplus {
 namespace {
 
-bool Finite(std::initializer_list<double> values) {
-  for (double v : values) {
-    if (!std::isfinite(v)) return false;
-  }
-  return true;
-}
+using detail::Finite;
 
 bool FinitePoints(const PointF* pts, INT count) {
   for (INT i = 0; i < count; ++i) {
