@@ -4,6 +4,7 @@
 
 #include "draw/position.h"
 #include "shell/canvas/gdi_canvas.h"
+#include "tests/draw/alpha_ink.h"
 
 namespace {
 
@@ -33,26 +34,12 @@ TEST(ApplyTextAlign, RowGivesLineAlignmentColumnGivesAlignment) {
 }
 
 // The box of all pixels with visible ink.
-struct Ink {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  bool any() const { return right >= 0; }
-};
+using alpha_ink::Ink;
 
 class FontTest : public ::testing::Test {
  protected:
   void SetUp() override { GdiCanvas::Create(canvas_, 200, 200, Gdiplus::SmoothingModeHighQuality); }
-  Ink InkBox() const {
-    Ink ink;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 200; ++x)
-        if ((canvas_.bitmap->GetPixelArgb(x, y) >> 24) > 64) {
-          ink.left = std::min(ink.left, x);
-          ink.right = std::max(ink.right, x);
-          ink.top = std::min(ink.top, y);
-          ink.bottom = std::max(ink.bottom, y);
-        }
-    return ink;
-  }
+  Ink InkBox() const { return alpha_ink::InkOf(*canvas_.bitmap); }
   GdiCanvas canvas_;
 };
 

@@ -8,6 +8,7 @@
 #include "model/plot_layer.h"
 #include "platform/gdiplus/brush.h"
 #include "shell/canvas/gdi_canvas.h"
+#include "tests/draw/alpha_ink.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ using namespace GGauge;
 using Gdiplus::RectF;
 
 // The box of all pixels with visible ink.
-struct Ink {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-  bool any() const { return right >= 0; }
-  double cx() const { return (left + right) / 2.0; }
-  double cy() const { return (top + bottom) / 2.0; }
-};
+using alpha_ink::Ink;
 
 class ElementDraw : public ::testing::Test {
  protected:
@@ -31,29 +27,15 @@ class ElementDraw : public ::testing::Test {
     root_->RebuildNameSet();
     layer_ = root_->AddLayer(std::make_unique<GGroupLayer>());
     ASSERT_TRUE(GdiCanvas::Create(canvas_, w, h, Gdiplus::SmoothingModeHighQuality));
-    w_ = w;
-    h_ = h;
   }
   template <typename T>
   T* Add() {
     return static_cast<T*>(root_->AddMember(layer_, std::make_unique<T>()));
   }
-  Ink InkBox(int x0 = 0, int x1 = 1 << 30) const {
-    Ink ink;
-    for (int y = 0; y < h_; ++y)
-      for (int x = std::max(0, x0); x < std::min(w_, x1); ++x)
-        if ((canvas_.bitmap->GetPixelArgb(x, y) >> 24) > 64) {
-          ink.left = std::min(ink.left, x);
-          ink.right = std::max(ink.right, x);
-          ink.top = std::min(ink.top, y);
-          ink.bottom = std::max(ink.bottom, y);
-        }
-    return ink;
-  }
+  Ink InkBox(int x0 = 0, int x1 = 1 << 30) const { return alpha_ink::InkOf(*canvas_.bitmap, x0, x1); }
   std::unique_ptr<GDataRoot> root_;
   GGroupLayer* layer_ = nullptr;
   GdiCanvas canvas_;
-  int w_ = 0, h_ = 0;
 };
 
 TEST_F(ElementDraw, ALabelIsCentredOnItsAnchor) {
