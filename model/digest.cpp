@@ -1,12 +1,21 @@
 #include "model/digest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "model/md5.h"
 #include "platform/sys/utf.h"
 
 namespace GGauge {
+
+std::wstring DigestKeyText() {
+  const char* setting = std::getenv(kDigestKeySetting);
+  if (setting && std::char_traits<char>::length(setting) == kDigestKeyText.size() &&
+      std::all_of(setting, setting + kDigestKeyText.size(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+    return std::wstring(setting, setting + kDigestKeyText.size());
+  return std::wstring(kDigestKeyText);
+}
 
 void AppendDigest(std::wstring_view keyText, ByteStream& stream) {
   const size_t n = std::min(stream.Size(), kDigestPrefixLimit);

@@ -29,7 +29,7 @@ int GaugeDocument::Write(ByteStream& stream) {
     }
   }
   stream.WriteInt(kDocumentEndMark);
-  AppendDigest(kDigestKeyText, stream);
+  AppendDigest(DigestKeyText(), stream);
   return root ? 1 : 0;
 }
 

@@ -299,6 +299,35 @@ TEST(Document, TheSealCoversOnlyThePrefix) {
   EXPECT_NE(Bytes(other.bytes.end() - 16, other.bytes.end()), seal);
 }
 
+TEST(Document, TheKeyComesFromItsSettingWhenThatHoldsAUsableKey) {
+  GaugeDocument doc;
+  GDataRoot root;
+  doc.root = &root;
+  const std::string own(48, 'k');
+  struct Case {
+    const char* setting;  // null: unset
+    std::wstring key;     // the key the seal must use
+  };
+  const Case cases[] = {
+      {nullptr, std::wstring(kDigestKeyText)},
+      {own.c_str(), std::wstring(own.begin(), own.end())},
+      {"too short", std::wstring(kDigestKeyText)},
+      {"", std::wstring(kDigestKeyText)},
+  };
+  for (const Case& c : cases) {
+    if (c.setting) setenv(kDigestKeySetting, c.setting, 1);
+    else unsetenv(kDigestKeySetting);
+    EXPECT_EQ(DigestKeyText(), c.key) << (c.setting ? c.setting : "unset");
+    ByteStream s;
+    doc.Write(s);
+    ByteStream body;
+    body.bytes.assign(s.bytes.begin(), s.bytes.end() - 16);
+    AppendDigest(c.key, body);
+    EXPECT_EQ(body.bytes, s.bytes) << (c.setting ? c.setting : "unset");
+  }
+  unsetenv(kDigestKeySetting);
+}
+
 class DocumentSave : public ::testing::Test {
  protected:
   void SetUp() override {
