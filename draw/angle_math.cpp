@@ -120,6 +120,8 @@ double NormalizeAngle360(double x) {
     r = std::fmod(x, 360.0);
   }
   if (r < 0) r += 360;
+  // A value a rounding step below 0 lands on 360 itself, which is the same angle as 0.
+  if (r >= 360) r = 0;
   return r;
 }
 

@@ -104,6 +104,7 @@ TEST(NormalizeAngle, WholeTurnsAndNonFiniteValues) {
   struct Case { double x, expected360, expectedFrom90; } cases[] = {
       {-30.5, 329.5, 329.5}, {720, 0, 360}, {0, 0, 360}, {359.5, 359.5, 359.5},
       {45, 45, 405}, {-720.25, 359.75, 359.75}, {1e15 + 30, std::fmod(1e15 + 30, 360.0), 0},
+      {-1e-14, 0, 360},  // a rounding step below 0 is 0, never 360
   };
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(NormalizeAngle360(c.x), c.expected360) << c.x;
