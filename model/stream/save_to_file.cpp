@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,10 +15,20 @@
 
 namespace {
 
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// Creates a new, uniquely named file beside the target. It is opened with mode 0666 so that the
+// kernel applies the process umask as for any new file (reading the umask would mean changing it,
+// which races with other threads).
+int CreateTemp(const std::string& stem, std::string& temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".%d.%u.%08x", int(getpid()), counter++,
+                  unsigned(std::chrono::steady_clock::now().time_since_epoch().count()));
+    temp = stem + suffix;
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 bool WriteAll(int fd, const uint8_t* p, size_t n) {
@@ -60,13 +72,14 @@ int ByteStream::SaveToFile(const std::wstring& path) const {
   const std::string dir = parent.empty() ? std::string(".") : parent.string();
 
   // The temporary file lives beside the target so that the rename stays on one file system.
-  std::string temp = dir + "/." + fsTarget.filename().string() + ".XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  const int fd = CreateTemp(dir + "/." + fsTarget.filename().string(), temp);
   if (fd < 0) return 0;
 
+  // A replaced file keeps its permissions; a new one has those the umask gives.
   struct stat old {};
-  const mode_t mode = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : NewFileMode();
-  if (fchmod(fd, mode) != 0) return Abandon(fd, temp);
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0)
+    return Abandon(fd, temp);
   if (!WriteAll(fd, bytes.data(), bytes.size())) return Abandon(fd, temp);
   if (fsync(fd) != 0) return Abandon(fd, temp);
   if (close(fd) != 0) return Abandon(-1, temp);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -59,6 +60,25 @@ TEST_F(SaveToFile, WritesExactlyTheStreamBytes) {
   ASSERT_NE(shorter.SaveToFile(target.wstring()), 0);
   EXPECT_EQ(Read(target), std::string(shorter.bytes.begin(), shorter.bytes.end()));
   ExpectOnly({"gauge1.gauge"});
+}
+
+TEST_F(SaveToFile, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
+  const ByteStream s = Stream(8);
+  const mode_t kept = umask(027);
+  const fs::path fresh = dir_ / "new.gauge";
+  const int created = s.SaveToFile(fresh.wstring());
+  const fs::path existing = dir_ / "old.gauge";
+  Write(existing, "old");
+  fs::permissions(existing, fs::perms(0604));
+  const int replaced = s.SaveToFile(existing.wstring());
+  umask(kept);
+
+  ASSERT_NE(created, 0);
+  ASSERT_NE(replaced, 0);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::status(existing).permissions(), fs::perms(0604));
+  EXPECT_EQ(Read(existing).size(), 8u);
+  ExpectOnly({"new.gauge", "old.gauge"});
 }
 
 TEST_F(SaveToFile, NonAsciiPath) {
