@@ -25,8 +25,13 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Lines per major interval; a stored minor count below 0 counts as none.
-int LinesPerMajor(const PlotAxisSettings& a) { return std::max(a.minorCount, 0) + 1; }
+// Lines per major interval; a stored minor count below 0 counts as none. Wide enough for the
+// largest stored count.
+long long LinesPerMajor(const PlotAxisSettings& a) { return (long long)std::max(a.minorCount, 0) + 1; }
+
+// More grid lines than any plot can show come only from damaged or hostile settings: such an axis
+// gets no grid (nor ticks and labels) rather than a list that exhausts memory.
+constexpr double kMaxGridLines = 100000;
 
 // A grid index from a scroll position; far-scrolled plots saturate instead of overflowing.
 int ToIndex(double v, long long lines) {
@@ -39,9 +44,10 @@ int ToIndex(double v, long long lines) {
 void FixedGrid(const PlotAxisSettings& a, double start, double length, std::vector<double>& positions,
                std::vector<int>& majors, std::vector<int>& indexes) {
   if (a.tickCount <= 1 || !std::isfinite(length)) return;
-  const int per = LinesPerMajor(a);
-  const double step = length / (a.tickCount - 1) / per;
+  const long long per = LinesPerMajor(a);
+  const double step = length / (a.tickCount - 1) / double(per);
   if (std::fabs(step) < 1e-8) return;
+  if ((length + 1e-8) / step >= kMaxGridLines) return;
   for (int i = 0; i * step <= length + 1e-8; ++i) {
     positions.push_back(start + i * step);
     majors.push_back(i % per == 0 ? 1 : 0);
@@ -50,7 +56,7 @@ void FixedGrid(const PlotAxisSettings& a, double start, double length, std::vect
 }
 
 std::wstring LabelText(const PlotAxisSettings& a, int index) {
-  const double value = index * a.span / (a.tickCount - 1) / LinesPerMajor(a) + a.minimum;
+  const double value = index * a.span / (a.tickCount - 1) / double(LinesPerMajor(a)) + a.minimum;
   std::wstring text;
   FormatScaleNumber(value, text, std::max(a.decimals, 0));
   return text + a.suffix;
@@ -143,10 +149,10 @@ void GPlotControl::Layout(const PlotAxisSettings* xAxis, const PlotAxisSettings*
   if (!std::isfinite(scroll)) scroll = 0;
 
   if (xAxis->tickCount > 1) {
-    const int per = LinesPerMajor(*xAxis);
+    const long long per = LinesPerMajor(*xAxis);
     const long long lines = (long long)(xAxis->tickCount - 1) * per;
-    const double step = double(plotRect.Width) / (xAxis->tickCount - 1) / per;
-    if (std::isfinite(step) && std::fabs(step) >= 1e-8) {
+    const double step = double(plotRect.Width) / (xAxis->tickCount - 1) / double(per);
+    if (std::isfinite(step) && std::fabs(step) >= 1e-8 && double(lines) < kMaxGridLines) {
       long long count;
       int first;
       double start;

@@ -2,6 +2,7 @@
 // the caller's clip.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -359,6 +360,45 @@ TEST(GPlotControl, XYPlotTakesItsUnitFromTheLayerAndKeepsItsAxes) {
   plot.control.xyMode = 0;
   plot.Layout(&list);
   EXPECT_FLOAT_EQ(plot.control.unit, 1.0f);
+}
+
+// Tick and minor counts come from stored files: counts that would ask for more lines than any
+// plot can show leave that axis without a grid instead of exhausting memory.
+TEST(GPlotControl, AbsurdLineCountsLeaveTheAxisWithoutAGrid) {
+  struct Case {
+    const char* name;
+    int xyMode;
+    bool onX;
+    int tickCount, minorCount;
+  };
+  const Case cases[] = {
+      {"real-time, largest minor count", 0, true, 6, INT_MAX},
+      {"real-time, huge tick count", 0, true, 100000000, 0},
+      {"XY, largest minor count on X", 1, true, 6, INT_MAX},
+      {"XY, huge tick count on Y", 1, false, 100000000, 1},
+      {"real-time, huge counts on Y", 0, false, 50000, 50000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Plot plot;
+    plot.control.xyMode = c.xyMode;
+    PlotAxisSettings& absurd = c.onX ? plot.x : plot.y;
+    absurd.tickCount = c.tickCount;
+    absurd.minorCount = c.minorCount;
+    PlotChannelSettings ch = Channel();
+    ch.points = {{0, 0}, {130, 50}};
+    PlotChannelList list{&ch};
+    plot.Layout(&list);
+    const auto& absurdLines = c.onX ? plot.control.xGridPositions : plot.control.yGridPositions;
+    const auto& saneLines = c.onX ? plot.control.yGridPositions : plot.control.xGridPositions;
+    EXPECT_TRUE(absurdLines.empty());
+    EXPECT_FALSE(saneLines.empty());
+    Canvas canvas(200, 200);
+    plot.control.DrawGrid(canvas.graphics);
+    plot.control.DrawAxisX(canvas.graphics);
+    plot.control.DrawAxisY(canvas.graphics);
+    plot.control.DrawChannels(canvas.graphics, &list);
+  }
 }
 
 TEST(PlotSettings, RecordsRoundTripAndChannelsAppendOnRead) {
