@@ -217,6 +217,51 @@ TEST_F(Input, FocusMessagesKeysAndCharacters) {
   EXPECT_NE(GetFocus(), b);
 }
 
+TEST_F(Input, DisablingAWindowCancelsItsModeAndTakesCaptureAndFocus) {
+  HWND frame = Make(nullptr, {0, 0, 400, 300}, kPopup);
+  HWND page = Make(frame, {10, 10, 210, 210}, kChild);
+  HWND button = Make(page, {20, 20, 70, 70}, kChild);
+  struct Case {
+    const char* name;
+    HWND disabled;
+    HWND captureHolder;  // or null
+    HWND focusHolder;
+    bool captureReleased;
+    bool focusDropped;
+  } cases[] = {
+      {"capture held by a child", page, button, button, true, false},
+      {"capture and focus held by the window", button, button, button, true, true},
+      {"capture held elsewhere", button, page, page, false, false},
+  };
+  for (const auto& c : cases) {
+    EnableWindow(page, TRUE);
+    EnableWindow(button, TRUE);
+    SetFocus(c.focusHolder);
+    SetCapture(c.captureHolder);
+    win::MessageSpy spy;
+    EnableWindow(c.disabled, FALSE);
+    EXPECT_EQ(GetCapture() == nullptr, c.captureReleased) << c.name;
+    EXPECT_EQ(GetFocus() != c.focusHolder, c.focusDropped) << c.name;
+    std::vector<UINT> toDisabled;
+    for (const auto& r : spy.Records()) {
+      if (r.hwnd == c.disabled && (r.msg == WM_CANCELMODE || r.msg == WM_ENABLE)) toDisabled.push_back(r.msg);
+    }
+    EXPECT_EQ(toDisabled, (std::vector<UINT>{WM_CANCELMODE, WM_ENABLE})) << c.name;
+    EXPECT_EQ(spy.Count(WM_CAPTURECHANGED), c.captureReleased ? 1 : 0) << c.name;
+    ReleaseCapture();
+  }
+  // A disabled top-level (the owner of a modal box) takes no click, nor does anything in it.
+  EnableWindow(page, TRUE);
+  EnableWindow(button, TRUE);
+  EnableWindow(frame, FALSE);
+  win::MessageSpy spy;
+  backend.Click(40, 40);
+  backend.Pump();
+  EXPECT_EQ(spy.Count(WM_LBUTTONDOWN), 0);
+  EXPECT_EQ(spy.Count(WM_LBUTTONUP), 0);
+  EnableWindow(frame, TRUE);
+}
+
 TEST_F(Input, ActivationMovesBetweenTopLevelsAndBackToTheOwner) {
   HWND frame = Make(nullptr, {0, 0, 400, 300}, kPopup);
   HWND edit = Make(frame, {0, 0, 50, 20}, kChild);
@@ -236,6 +281,15 @@ TEST_F(Input, ActivationMovesBetweenTopLevelsAndBackToTheOwner) {
   backend.Pump();
   EXPECT_EQ(GetActiveWindow(), frame);
   EXPECT_EQ(spy.Count(WM_LBUTTONDOWN), 1);
+  // The old window hears of it first; the new one learns it was a click, before the press.
+  const auto records = spy.Records();
+  std::vector<std::pair<HWND, UINT>> seen;
+  for (const auto& r : records) {
+    if (r.msg == WM_ACTIVATE) seen.emplace_back(r.hwnd, LOWORD(r.wParam));
+    if (r.msg == WM_LBUTTONDOWN) seen.emplace_back(r.hwnd, WM_LBUTTONDOWN);
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<HWND, UINT>>{
+                      {other, WA_INACTIVE}, {frame, WA_CLICKACTIVE}, {frame, WM_LBUTTONDOWN}}));
 }
 
 TEST_F(Input, WheelGoesUnderThePointerAndUpToTheParent) {

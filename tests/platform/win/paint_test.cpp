@@ -83,6 +83,42 @@ TEST_F(Paint, HiddenWindowsWaitAndResizingKeepsContent) {
   EXPECT_EQ(backend.PixelAt(child, 10, 10), 0xFFFF0000u);  // old pixels kept
 }
 
+TEST_F(Paint, RedrawClassStylesDecideWhatAResizeInvalidates) {
+  HWND frame = Make(nullptr, {0, 0, 400, 300}, kPopup, Filler(0xFF000000));
+  struct Case {
+    const char* name;
+    UINT classStyle;
+    SIZE to;
+    RECT expected;  // empty: nothing to paint
+  } cases[] = {
+      {"no styles, wider", 0, {60, 40}, {40, 0, 60, 40}},
+      {"no styles, taller", 0, {40, 50}, {0, 40, 40, 50}},
+      {"no styles, smaller", 0, {30, 30}, {}},
+      {"hredraw, wider", CS_HREDRAW, {60, 40}, {0, 0, 60, 40}},
+      {"hredraw, narrower", CS_HREDRAW, {30, 40}, {0, 0, 30, 40}},
+      {"hredraw, taller only", CS_HREDRAW, {40, 50}, {0, 40, 40, 50}},
+      {"vredraw, shorter", CS_VREDRAW, {40, 30}, {0, 0, 40, 30}},
+      {"both, narrower", CS_HREDRAW | CS_VREDRAW, {30, 40}, {0, 0, 30, 40}},
+  };
+  for (const auto& c : cases) {
+    HWND w = Make(frame, {0, 0, 40, 40}, kChild, Filler(0xFFFF0000), c.classStyle);
+    backend.Pump();
+    MoveWindow(w, 0, 0, c.to.cx, c.to.cy, TRUE);
+    RECT update{};
+    const bool invalid = GetUpdateRect(w, &update, FALSE) != FALSE;
+    EXPECT_EQ(invalid, c.expected.right > c.expected.left) << c.name;
+    if (invalid) {
+      EXPECT_EQ(update.left, c.expected.left) << c.name;
+      EXPECT_EQ(update.top, c.expected.top) << c.name;
+      EXPECT_EQ(update.right, c.expected.right) << c.name;
+      EXPECT_EQ(update.bottom, c.expected.bottom) << c.name;
+    }
+    MoveWindow(w, 0, 0, 40, 40, FALSE);  // no repaint asked: nothing new to paint
+    backend.Pump();
+    DestroyWindow(w);
+  }
+}
+
 TEST_F(Paint, ComposedWindowShowsVisibleChildrenInZOrder) {
   HWND frame = Make(nullptr, {0, 0, 100, 100}, kPopup, Filler(0xFF0000FF));
   Make(frame, {10, 10, 50, 50}, kChild, Filler(0xFF00FF00));
