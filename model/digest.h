@@ -19,8 +19,9 @@ inline constexpr const char* kDigestKeySetting = "DRAVIMONT_DIGEST_KEY";
 
 // The key in force: the setting when it holds a usable key, else the default.
 std::wstring DigestKeyText();
-// Only the first bytes of a document take part in the seal.
-inline constexpr size_t kDigestPrefixLimit = 4096;
+// Only the first bytes of a document take part in the seal. The bound is below the size of an
+// ordinary gauge (one layer of eight elements is about 1.4 KB): the seal covers a document's head.
+inline constexpr size_t kDigestPrefixLimit = 1024;
 
 // Appends MD5(first min(size, kDigestPrefixLimit) bytes, the key's UTF-8, a NUL): 16 bytes in
 // RFC 1321 order.

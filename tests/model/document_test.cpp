@@ -299,6 +299,30 @@ TEST(Document, TheSealCoversOnlyThePrefix) {
   EXPECT_NE(Bytes(other.bytes.end() - 16, other.bytes.end()), seal);
 }
 
+TEST(Document, AnOrdinaryGaugeIsSealedByItsHeadOnly) {
+  // One layer of a dozen labels: smaller than most real gauges.
+  GDataRoot root;
+  root.RebuildNameSet();
+  GGroupLayer* layer = root.AddLayer(std::make_unique<GGroupLayer>());
+  for (int i = 0; i < 12; ++i) root.AddMember(layer, std::make_unique<GMemberLabel>());
+  root.names.clear();
+  GaugeDocument doc;
+  doc.root = &root;
+  auto* first = static_cast<GMemberLabel*>(layer->children.front().get());
+  auto* last = static_cast<GMemberLabel*>(layer->children.back().get());
+  const Bytes original = Written(doc);
+  ASSERT_GT(original.size(), kDigestPrefixLimit);
+  auto sealOf = [](const Bytes& file) { return Slice(file, file.size() - 16, 16); };
+
+  last->text = L"Changed";
+  const Bytes tailChanged = Written(doc);
+  EXPECT_EQ(sealOf(tailChanged), sealOf(original));
+  EXPECT_EQ(sealOf(tailChanged), Seal(Slice(tailChanged, 0, tailChanged.size() - 16)));
+  last->text = L"Label";
+  first->text = L"Changed";
+  EXPECT_NE(sealOf(Written(doc)), sealOf(original));
+}
+
 TEST(Document, TheKeyComesFromItsSettingWhenThatHoldsAUsableKey) {
   GaugeDocument doc;
   GDataRoot root;
