@@ -124,6 +124,29 @@ TEST(FrameStyles, GlassStaysCircularOnAWideLayer) {
   EXPECT_NEAR(ink.Height(), 100, 2);
 }
 
+// The highlights alone (no rim or face fill) on 200 x 200, rim 12 px: an outer crescent between
+// the rim circle and a circle shifted up and left (wide at the lower right, gone at the upper
+// left), and a thin ring 86.3 to 88 px from the centre; the middle of the face stays clear.
+TEST(FrameStyles, GlassHighlightsAreCrescentsAndARing) {
+  Gauge g(200, 200);
+  auto* frame = g.Add<GMemberFrameRound>();
+  frame->SetStyle(3);
+  frame->rim.type = Draw3::FillNone;
+  frame->fill.type = Draw3::FillNone;
+  g.Draw();
+  Dump(g, "frame_glass_highlights");
+  const struct {
+    int x, y;
+    bool glossed;
+  } probes[] = {{100, 100, false}, {15, 100, false}, {100, 185, false},  // inside the ring
+                {13, 100, true},   {100, 13, true},  {187, 100, true},   // the ring
+                {196, 100, true},  {100, 196, true},  {168, 168, true},  // the outer crescent
+                {20, 20, false}};                                        // outside the rim circle
+  for (const auto& p : probes) {
+    EXPECT_EQ(g.At(p.x, p.y) != W, p.glossed) << p.x << "," << p.y;
+  }
+}
+
 TEST(FrameStyles, RimWidthZeroLetsTheFaceCoverTheShape) {
   for (int style : {1, 2, 17}) {
     Gauge g(200, 200);
