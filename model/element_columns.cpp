@@ -1,5 +1,7 @@
 #include "model/element_columns.h"
 
+#include <algorithm>
+
 #include "draw/render_state.h"
 #include "draw/shape_paint.h"
 #include "draw/shapes_glass.h"
@@ -142,10 +144,13 @@ void GMbNeedleLabware::Draw(Gdiplus::Graphics& graphics) {
       PaintAntiAliased(graphics, vessel, liquid.get(), nullptr);
     } else {
       // From the surface down to below the vessel, with a margin on the sides. The caller's clip
-      // stays in force and comes back afterwards.
+      // stays in force and comes back afterwards. The clip reaches at least 20 units below the
+      // vessel's foot, so a base deeper than that below the scale is still full.
       const ClipKeeper keeper(graphics);
-      const Gdiplus::RectF surface(float(vessel.X - 20 * u), float(f.rect.Y + f.rect.Height - liquidHeight),
-                                   float(f.rect.Width + 40 * u), float(f.rect.Height + 20 * u));
+      const double top = f.rect.Y + f.rect.Height - liquidHeight;
+      const double bottom = std::max(top + f.rect.Height + 20 * u, double(vessel.Y) + vessel.Height + 20 * u);
+      const Gdiplus::RectF surface(float(vessel.X - 20 * u), float(top), float(f.rect.Width + 40 * u),
+                                   float(bottom - top));
       graphics.IntersectClip(surface);
       PaintAntiAliased(graphics, vessel, liquid.get(), nullptr);
     }

@@ -91,6 +91,7 @@ TEST(Glassware, LiquidFillsTheVesselUpToTheLevel) {
       {100, 0, 0, {{52, kLiquid}, {148, kLiquid}}},                 // all of it
       {100, 10, 0, {{45, kGlass}, {55, kLiquid}}},                  // the neck above stays empty
       {-5, 10, 10, {{155, kLiquid}, {145, kGlass}}},
+      {100, 10, 30, {{177, kLiquid}, {165, kLiquid}, {45, kGlass}}},  // a base deeper than 20 units
   };
   for (const auto& c : cases) {
     ColumnScene<GMbNeedleLabware> s;
