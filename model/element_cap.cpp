@@ -19,6 +19,8 @@ using Gdiplus::ARGB;
 constexpr double kDisc55 = double(0.55f);
 constexpr double kDisc30 = double(0.3f);
 constexpr double kDisc42 = double(0.42f);
+// Styles 6 and 7 take their inner disc at the double 0.55, not the single-precision one above.
+constexpr double kDiscInner = 0.55;
 
 template <typename S>
 S Placed(double r, double cx, double cy) {
@@ -180,7 +182,7 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
         paint->color2 = c1;
         fillDisc(0.65);
         restore();
-        fillDisc(kDisc55);
+        fillDisc(kDiscInner);
       }
       strokeRim();
       break;
@@ -193,7 +195,7 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
           paint->color2 = c1;
           fillDisc(0.65);
           restore();
-          fillDisc(kDisc55);
+          fillDisc(kDiscInner);
         } else {
           paint->color1 = Mix(c1, c2, 0.2);
           fillDisc(0.65);
