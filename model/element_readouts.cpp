@@ -1,5 +1,8 @@
 #include "model/element_readouts.h"
 
+#include <locale.h>
+#include <wchar.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <string>
@@ -18,7 +21,12 @@ constexpr int kMostNines = 400;
 std::wstring Nines(int n) { return std::wstring(size_t(std::clamp(n, 0, kMostNines)), L'9'); }
 
 // The longest valid prefix, as the runtime's wide-text conversion reads it: "-" alone gives 0.
-double TextToDouble(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr); }
+// Read in the C locale: the texts always use "." for the point, whatever locale the program runs in.
+double TextToDouble(const std::wstring& text) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  if (!cLocale) return std::wcstod(text.c_str(), nullptr);
+  return wcstod_l(text.c_str(), nullptr, cLocale);
+}
 
 constexpr Gdiplus::ARGB kNoUnlit = 0x00FFFFFFu;
 

@@ -2,6 +2,7 @@
 // limits and the value rules.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +143,16 @@ TEST(NumericReadout, DisplayLimitsFollowTheCells) {
   huge.GetDisplayLimits(&min, &max, nullptr, nullptr);
   EXPECT_EQ(max, INFINITY);
   EXPECT_EQ(min, -INFINITY);
+}
+
+TEST(NumericReadout, DisplayLimitsIgnoreTheLocale) {
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no locale with a decimal comma";
+  GMbNumericalLed led;
+  double min = 0, max = 0;
+  led.GetDisplayLimits(&min, &max, nullptr, nullptr);
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_DOUBLE_EQ(min, -999.9);
+  EXPECT_DOUBLE_EQ(max, 9999.9);
 }
 
 TEST(NumericReadout, ValueRulesUseTheLimitsAndNeverSmooth) {
