@@ -17,25 +17,28 @@ PITCH = HEIGHT - 1
 WIDTH = 1 + FRAMES * PITCH
 C = CELL / 2.0
 
+# A knob (with its shadow) stays inside 0.8 of the half frame: a picture knob drawn at size s sits
+# inside a tick ring that starts at 0.8 s. Body scales follow the image knob's hit squares (0.37,
+# 0.4 and 0.5 of the layer's half side), so the wide skirts of 7-10 are the largest.
 # name, body scale (of the half frame), light, mid, dark body colours, face colours or None,
 # knurl tooth count (0 = smooth), pointer kind, pointer colour, ring colour or None
 LOOKS = [
-    ("black plastic, white line",   0.80, "#6a6a6e", "#2a2a2d", "#050506", None,                        24, "line", "#ffffff", None),
-    ("aluminium, black line",       0.80, "#fbfbfc", "#b7b9bd", "#6e7176", ("#f4f5f6", "#a4a7ab"),     0,  "line", "#111111", None),
-    ("red cap, white dot",          0.80, "#ff8a80", "#d01c12", "#6e0803", None,                        0,  "dot",  "#ffffff", None),
-    ("large chrome, fluted",        0.88, "#ffffff", "#c3c6cb", "#5c5f64", ("#eef0f2", "#8d9096"),     30, "notch", "#2b2d30", None),
-    ("large black, orange ring",    0.88, "#5a5a5e", "#222225", "#000000", ("#3c3c40", "#101012"),     0,  "line", "#ff8c1a", "#ff8c1a"),
-    ("blue, white dot",             0.80, "#9cc8ff", "#2468c8", "#0b2a5a", None,                        16, "dot",  "#ffffff", None),
-    ("brass, dark line",            0.80, "#fff1b8", "#c99a2e", "#6b4a0c", ("#f6df93", "#a87b1c"),     0,  "line", "#3a2600", None),
-    ("dark skirt with scale",       0.98, "#707074", "#38383c", "#0e0e10", ("#5a5a5e", "#1c1c1f"),     0,  "bar",  "#f0f0f0", "#c8c8c8"),
-    ("silver skirt, red line",      0.98, "#ffffff", "#c6c8cc", "#6a6d72", ("#f0f1f3", "#9a9da2"),     40, "line", "#e01010", None),
-    ("black pointer knob",          0.98, "#505054", "#1e1e21", "#000000", None,                        0,  "chicken", "#e8e8e8", None),
-    ("green, white line",           0.98, "#9ff0a8", "#2e9a3a", "#0d3d13", None,                        20, "line", "#ffffff", None),
-    ("yellow, black dot",           0.80, "#fff7a8", "#f0c810", "#806400", None,                        0,  "dot",  "#1a1a1a", None),
-    ("white, grey line",            0.80, "#ffffff", "#e6e6e8", "#9a9ca0", ("#ffffff", "#d0d1d4"),     0,  "line", "#55575b", None),
-    ("orange, white notch",         0.80, "#ffc899", "#f07010", "#7a3000", None,                        12, "notch", "#ffffff", None),
-    ("brown bakelite, cream line",  0.80, "#a0704a", "#5a3218", "#241006", ("#7d5232", "#3e200c"),     0,  "line", "#f3e6c8", None),
-    ("gunmetal, cyan line",         0.80, "#8c98a4", "#4a545e", "#1a2026", ("#6e7a86", "#2c343c"),     36, "line", "#40e0ff", "#40e0ff"),
+    ("black plastic, white line",   0.62, "#6a6a6e", "#2a2a2d", "#050506", None,                        24, "line", "#ffffff", None),
+    ("aluminium, black line",       0.62, "#fbfbfc", "#b7b9bd", "#6e7176", ("#f4f5f6", "#a4a7ab"),     0,  "line", "#111111", None),
+    ("red cap, white dot",          0.62, "#ff8a80", "#d01c12", "#6e0803", None,                        0,  "dot",  "#ffffff", None),
+    ("large chrome, fluted",        0.67, "#ffffff", "#c3c6cb", "#5c5f64", ("#eef0f2", "#8d9096"),     30, "notch", "#2b2d30", None),
+    ("large black, orange ring",    0.67, "#5a5a5e", "#222225", "#000000", ("#3c3c40", "#101012"),     0,  "line", "#ff8c1a", "#ff8c1a"),
+    ("blue, white dot",             0.62, "#9cc8ff", "#2468c8", "#0b2a5a", None,                        16, "dot",  "#ffffff", None),
+    ("brass, dark line",            0.62, "#fff1b8", "#c99a2e", "#6b4a0c", ("#f6df93", "#a87b1c"),     0,  "line", "#3a2600", None),
+    ("dark skirt with scale",       0.72, "#707074", "#38383c", "#0e0e10", ("#5a5a5e", "#1c1c1f"),     0,  "bar",  "#f0f0f0", "#c8c8c8"),
+    ("silver skirt, red line",      0.72, "#ffffff", "#c6c8cc", "#6a6d72", ("#f0f1f3", "#9a9da2"),     40, "line", "#e01010", None),
+    ("black pointer knob",          0.72, "#505054", "#1e1e21", "#000000", None,                        0,  "chicken", "#e8e8e8", None),
+    ("green, white line",           0.72, "#9ff0a8", "#2e9a3a", "#0d3d13", None,                        20, "line", "#ffffff", None),
+    ("yellow, black dot",           0.62, "#fff7a8", "#f0c810", "#806400", None,                        0,  "dot",  "#1a1a1a", None),
+    ("white, grey line",            0.62, "#ffffff", "#e6e6e8", "#9a9ca0", ("#ffffff", "#d0d1d4"),     0,  "line", "#55575b", None),
+    ("orange, white notch",         0.62, "#ffc899", "#f07010", "#7a3000", None,                        12, "notch", "#ffffff", None),
+    ("brown bakelite, cream line",  0.62, "#a0704a", "#5a3218", "#241006", ("#7d5232", "#3e200c"),     0,  "line", "#f3e6c8", None),
+    ("gunmetal, cyan line",         0.62, "#8c98a4", "#4a545e", "#1a2026", ("#6e7a86", "#2c343c"),     36, "line", "#40e0ff", "#40e0ff"),
 ]
 
 

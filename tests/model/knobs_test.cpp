@@ -319,6 +319,30 @@ TEST(KnobDraw, TheStripFrameOfTheValuesAngleIsShownUpright) {
   }
 }
 
+TEST(KnobDraw, EveryStripLeavesTheOuterRingOfItsSquareFree) {
+  // A picture knob of size 30 sits inside a tick ring from 24 units outward: no strip may reach
+  // it. On a 200 px layer a unit is 2 px, so the ring starts 48 px from the centre.
+  for (int style = 0; style < 16; ++style) {
+    for (double value : {0.0, 50.0, 100.0}) {
+      Placed<GMbImageKnob> p;
+      p.element->SetStyle(style);
+      p.element->size = 30;
+      p.element->value = value;
+      readout::Canvas canvas(200, 200);
+      p.element->Draw(canvas.graphics);
+      EXPECT_NE(canvas.At(100, 100), readout::kWhite) << "strip " << style << " draws its knob";
+      for (double a = 0; a < 360; a += 15) {
+        for (double d : {49.0, 55.0, 59.0}) {
+          const Gdiplus::PointF at = DialPoint(a, d);
+          // Near: the scaled picture may leave a faint smoothing tail on the white.
+          ASSERT_TRUE(readout::Near(canvas.At(at.X, at.Y), readout::kWhite, 12))
+              << "strip " << style << " value " << value << " angle " << a << " distance " << d;
+        }
+      }
+    }
+  }
+}
+
 TEST(KnobDraw, AUserPictureTurnsToTheValuesAngle) {
   // A picture red in its upper half and blue in its lower half; at value 80 (dial angle 270, the
   // right) it is turned a quarter clockwise, so red lies to the right.
