@@ -45,8 +45,9 @@ void GShapePictureSingle::ClearCells() {
 
 void GShapePictureSingle::Assign(const GShapePictureSingle& source) {
   if (&source == this) return;
-  // The source may only borrow the very image we own: then we keep ours rather than free it.
-  const bool sameImage = source.image.image != nullptr && source.image.image == image.image;
+  // The source may only borrow the very image we own: then we keep ours rather than free it. (When
+  // we are the borrower, the source's image is taken as any other.)
+  const bool sameImage = source.image.image != nullptr && source.image.image == image.image && !image.borrowed;
   TakenImage taken;
   if (sameImage) {
     taken = {image.image, image.borrowed};
@@ -126,8 +127,8 @@ ImageHolder* GShapePictureSingle::GetPicture(double value) {
 
 void GShapePictureSingle::ReplaceImageFrom(ImageHolder& holder) {
   TakenImage taken;
-  if (&holder == &image || (holder.image != nullptr && holder.image == image.image)) {
-    // Our own image: keep it as it is held.
+  if (&holder == &image || (holder.image != nullptr && holder.image == image.image && !image.borrowed)) {
+    // Our own image (or a holder that only borrows it): keep it as it is held.
     taken = {image.image, image.borrowed};
     image.image = nullptr;
     image.borrowed = 0;

@@ -265,6 +265,43 @@ TEST(PictureCells, BorrowedImagesAreSharedAndNeverDeleted) {
   EXPECT_EQ(sheet->GetPixelArgb(1, 1), FirstMark(0)) << "the lender's image is still alive";
 }
 
+// A picture that only borrows an image and is then handed that image from its owner copies it, so
+// it does not dangle once the owner is gone.
+TEST(PictureCells, BorrowerHandedItsLendersImageTakesACopy) {
+  struct Case {
+    const char* name;
+    void (*act)(GShapePictureSingle& p, GShapePictureSingle& lender);
+    int cells;
+  } cases[] = {
+      {"Assign", [](GShapePictureSingle& p, GShapePictureSingle& lender) { p.Assign(lender); }, 4},
+      {"SetImage", [](GShapePictureSingle& p, GShapePictureSingle& lender) { p.SetImage(lender.image); }, 1},
+      {"SetRotaryStrip", [](GShapePictureSingle& p, GShapePictureSingle& lender) { p.SetRotaryStrip(lender.image); },
+       4},
+      {"SetSingleImage", [](GShapePictureSingle& p, GShapePictureSingle& lender) { p.SetSingleImage(lender.image); },
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lender = std::make_unique<GShapePictureSingle>();
+    lender->image.image = RotaryStrip(4, 11).release();
+    lender->SetRotaryStrip(lender->image);
+    ImageHolder lent;
+    lent.image = lender->image.image;
+    lent.borrowed = 1;
+    GShapePictureSingle p;
+    p.SetRotaryStrip(lent);
+    lent.image = nullptr;
+    ASSERT_EQ(p.image.borrowed, 1);
+    c.act(p, *lender);
+    EXPECT_EQ(p.image.borrowed, 0);
+    EXPECT_NE(p.image.image, lender->image.image);
+    lender.reset();
+    ASSERT_NE(p.image.image, nullptr);
+    EXPECT_EQ(p.image.image->GetPixelArgb(1, 1), FirstMark(0));
+    EXPECT_EQ(p.GetCellCount(), c.cells);
+  }
+}
+
 TEST(PictureCells, AssignCopiesOwnedImagesAndDropsTheCanvas) {
   Owned strip(RotaryStrip(4, 11));
   GShapePictureSingle source;
