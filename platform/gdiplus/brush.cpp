@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/fan_raster.h"
 #include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/image.h"
 #include "platform/gdiplus/path_flatten.h"
@@ -231,6 +232,50 @@ cairo_pattern_t* PathGradientBrush::CreatePattern() const {
     cairo_pattern_destroy(p);
     return nullptr;
   }
+  return p;
+}
+
+cairo_pattern_t* PathGradientBrush::CreateDevicePattern(const cairo_matrix_t& worldToPixels, int x0, int y0, int x1,
+                                                       int y1) const {
+  auto map = [&](PointF p, double* x, double* y) {
+    *x = p.X;
+    *y = p.Y;
+    cairo_matrix_transform_point(&worldToPixels, x, y);
+  };
+  double cx, cy;
+  map(centre_, &cx, &cy);
+  double left = cx, right = cx, top = cy, bottom = cy;
+  std::vector<detail::FanTriangle> fan;
+  for (const auto& f : detail::FlattenPath(path_)) {
+    const size_t n = f.points.size();
+    if (n < 2) continue;
+    std::vector<double> xs(n), ys(n);
+    for (size_t i = 0; i < n; ++i) {
+      map(f.points[i], &xs[i], &ys[i]);
+      left = std::min(left, xs[i]); right = std::max(right, xs[i]);
+      top = std::min(top, ys[i]); bottom = std::max(bottom, ys[i]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      if (f.points[i] == f.points[j]) continue;
+      fan.push_back({xs[i], ys[i], xs[j], ys[j], SurroundAt(f.source[i]), SurroundAt(f.source[j])});
+    }
+  }
+  if (fan.empty() || !Finite({left, right, top, bottom})) return nullptr;
+  // One pixel more on each side: the margin the anti-aliased boundary reads.
+  x0 = int(std::max<double>(x0, std::floor(left) - 1));
+  y0 = int(std::max<double>(y0, std::floor(top) - 1));
+  x1 = int(std::min<double>(x1, std::ceil(right) + 2));
+  y1 = int(std::min<double>(y1, std::ceil(bottom) + 2));
+  cairo_surface_t* image = detail::RasterizeFan(cx, cy, centreColor_, fan, x0, y0, x1 - x0, y1 - y0);
+  if (!image) return nullptr;
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
+  cairo_surface_destroy(image);
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, -x0, -y0);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
   return p;
 }
 

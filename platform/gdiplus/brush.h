@@ -96,6 +96,11 @@ class PathGradientBrush : public Brush {
   Status SetWrapMode(WrapMode mode) { wrap_ = mode; return Ok; }
   const GraphicsPath& Boundary() const { return path_; }
   cairo_pattern_t* CreatePattern() const override;
+  // The fan rendered into an image over the target pixels [x0, x1) x [y0, y1), narrowed to where the
+  // fan reaches, as a source whose space is the target's device space (pixel i covers i..i+1).
+  // worldToPixels maps world points to pixel coordinates with pixel centres on integers. nullptr
+  // when nothing is painted there.
+  cairo_pattern_t* CreateDevicePattern(const cairo_matrix_t& worldToPixels, int x0, int y0, int x1, int y1) const;
 
  private:
   GraphicsPath path_;

@@ -372,8 +372,13 @@ bool Graphics::IsClipEmpty() const { return clip_ && clip_->IsEmpty(); }
 bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const {
   if (b->GetType() != BrushTypeTextureFill) {
     if (!ApplyWorld()) return false;
-    cairo_set_source(cr_, pattern);
-    if (b->GetType() == BrushTypePathGradient) {
+    if (b->GetType() != BrushTypePathGradient) {
+      cairo_set_source(cr_, pattern);
+    } else {
+      // The rendered fan lives in device space.
+      cairo_identity_matrix(cr_);
+      cairo_set_source(cr_, pattern);
+      ApplyWorld();
       // Nothing is painted outside the brush's boundary.
       const GraphicsPath& boundary = static_cast<const PathGradientBrush*>(b)->Boundary();
       cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
@@ -399,15 +404,51 @@ bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const {
   return ApplyWorld();
 }
 
+cairo_pattern_t* Graphics::CreateSource(const Brush* b, const RectF* reach, Status* failure) const {
+  *failure = Ok;
+  if (b->GetType() != BrushTypePathGradient) {
+    cairo_pattern_t* p = b->CreatePattern();
+    if (!p && b->GetLastStatus() != Ok) *failure = InvalidParameter;
+    return p;
+  }
+  cairo_matrix_t toPixels = detail::ToCairo(world_);
+  toPixels.x0 += originX_;
+  toPixels.y0 += originY_;
+  if (!detail::UsableMatrix(toPixels)) {
+    *failure = InvalidParameter;
+    return nullptr;
+  }
+  int w = 0, h = 0;
+  TargetSize(cr_, &w, &h);
+  int x0 = 0, y0 = 0, x1 = w, y1 = h;
+  if (reach) {
+    // Whole pixels around the reach, and one more for anti-aliased edges.
+    x0 = int(std::max<double>(x0, std::floor(reach->X) - 1));
+    y0 = int(std::max<double>(y0, std::floor(reach->Y) - 1));
+    x1 = int(std::min<double>(x1, std::ceil(reach->GetRight()) + 2));
+    y1 = int(std::min<double>(y1, std::ceil(reach->GetBottom()) + 2));
+  }
+  if (x0 >= x1 || y0 >= y1) return nullptr;
+  cairo_pattern_t* p = static_cast<const PathGradientBrush*>(b)->CreateDevicePattern(toPixels, x0, y0, x1, y1);
+  if (!p && b->GetLastStatus() != Ok) *failure = InvalidParameter;
+  return p;
+}
+
 Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
   if (!cr_ || !b) return Record(InvalidParameter);
   if (path.GetLastStatus() != Ok || !detail::AllFinite(path.Points())) return Record(InvalidParameter);
+  double left = kMaxDevice, top = kMaxDevice, right = -kMaxDevice, bottom = -kMaxDevice;
   for (const PointF& p : path.Points()) {
     const PointF d = world_.Apply(p);
     if (!(std::fabs(d.X) < kMaxDevice && std::fabs(d.Y) < kMaxDevice)) return Record(InvalidParameter);
+    left = std::min(left, double(d.X)); right = std::max(right, double(d.X));
+    top = std::min(top, double(d.Y)); bottom = std::max(bottom, double(d.Y));
   }
-  cairo_pattern_t* pattern = b->CreatePattern();
-  if (!pattern) return b->GetLastStatus() == Ok ? Ok : Record(InvalidParameter);
+  if (path.Points().empty()) return Ok;
+  const RectF reach(REAL(left + originX_), REAL(top + originY_), REAL(right - left), REAL(bottom - top));
+  Status made;
+  cairo_pattern_t* pattern = CreateSource(b, &reach, &made);
+  if (!pattern) return Record(made);
   cairo_save(cr_);
   ApplyClip();
   Status result = Ok;
@@ -479,8 +520,9 @@ Status Graphics::FillRegion(const Brush* b, const Region* region) {
   if (!cr_ || !b || !region) return Record(InvalidParameter);
   Region device = *region;
   device.Transform(&world_);
-  cairo_pattern_t* pattern = b->CreatePattern();
-  if (!pattern) return b->GetLastStatus() == Ok ? Ok : Record(InvalidParameter);
+  Status made;
+  cairo_pattern_t* pattern = CreateSource(b, nullptr, &made);
+  if (!pattern) return Record(made);
   cairo_save(cr_);
   ApplyClip();
   ClipToRegion(device);  // regions fill without anti-aliasing
@@ -507,8 +549,9 @@ Status Graphics::Stroke(const Pen* pen, const GraphicsPath& path) {
   }
   Color colour;
   pen->GetColor(&colour);
-  cairo_pattern_t* pattern = pen->GetBrush() ? pen->GetBrush()->CreatePattern() : detail::ColorPattern(colour);
-  if (!pattern) return Ok;
+  Status made = Ok;
+  cairo_pattern_t* pattern = pen->GetBrush() ? CreateSource(pen->GetBrush(), nullptr, &made) : detail::ColorPattern(colour);
+  if (!pattern) return Record(made);
   cairo_save(cr_);
   ApplyClip();
   Status result = Ok;

@@ -130,6 +130,10 @@ class Graphics {
   // Sets the brush's pattern as the source with the world transform applied; false when the
   // transform cannot be used.
   bool SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const;
+  // The brush's source. A path gradient is rendered here in device pixels, over the target pixels
+  // that reach (device pixel coordinates, centres on integers) covers, or over the whole target.
+  // nullptr when nothing is painted; *failure tells whether that is an error.
+  cairo_pattern_t* CreateSource(const Brush* b, const RectF* reach, Status* failure) const;
   Status Fill(const Brush* b, const GraphicsPath& path);
   Status Stroke(const Pen* p, const GraphicsPath& path);
   Status SetClipPath(const GraphicsPath& devicePath, CombineMode mode);

@@ -152,6 +152,74 @@ TEST(PathGradientBrush, MovedCentreAndPerPointColours) {
   EXPECT_EQ(b.SetSurroundColors(corners, &tooMany), InvalidParameter);
 }
 
+TEST(PathGradientBrush, EveryPixelTakesTheColourOfItsRayFromTheCentre) {
+  // A convex pentagon, centre off the middle: along each ray from the centre the colour runs
+  // linearly from the centre colour to the surround colour at the boundary.
+  const PointF shape[5] = {{4, 6}, {50, 2}, {58, 40}, {30, 58}, {2, 44}};
+  const PointF centre(22, 24);
+  const Color inner(0xFFFF8000u), outer(0x800040FFu);
+  // How far out along its ray a world point lies: 0 at the centre, 1 on the boundary.
+  auto reach = [&](double x, double y) {
+    double out = -1e9;
+    for (int i = 0; i < 5; ++i) {
+      const PointF a = shape[i], b = shape[(i + 1) % 5];
+      const double nx = b.Y - a.Y, ny = a.X - b.X;
+      out = std::max(out, (nx * (x - centre.X) + ny * (y - centre.Y)) / (nx * (a.X - centre.X) + ny * (a.Y - centre.Y)));
+    }
+    return out;
+  };
+  struct Case { const char* name; SmoothingMode smoothing; REAL turn, scale, dx, dy; };
+  for (const Case k : {Case{"plain", SmoothingModeDefault, 0, 1, 0, 0},
+                       Case{"turned and scaled", SmoothingModeHighQuality, 30, 1.3f, 50, 4},
+                       Case{"shifted by a fraction", SmoothingModeHighQuality, 0, 1, 10.25f, 7.5f}}) {
+    SCOPED_TRACE(k.name);
+    Canvas c(100, 100);
+    c.g.SetSmoothingMode(k.smoothing);
+    c.g.TranslateTransform(k.dx, k.dy);
+    c.g.RotateTransform(k.turn);
+    c.g.ScaleTransform(k.scale, k.scale);
+    Matrix toWorld;
+    c.g.GetTransform(&toWorld);
+    ASSERT_EQ(toWorld.Invert(), Ok);
+    PathGradientBrush b(shape, 5);
+    b.SetCenterPoint(centre);
+    b.SetCenterColor(inner);
+    INT one = 1;
+    b.SetSurroundColors(&outer, &one);
+    ASSERT_EQ(c.g.FillPolygon(&b, shape, 5), Ok);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        // Each pixel's square: wholly outside when one edge's line separates it from the shape
+        // (the shape is convex), wholly inside when its corners are.
+        PointF corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = toWorld.Apply(PointF(x + (i & 1 ? 0.5f : -0.5f), y + (i & 2 ? 0.5f : -0.5f)));
+        bool outside = false;
+        double most = -1e9;
+        for (int e = 0; e < 5; ++e) {
+          const PointF a = shape[e], b = shape[(e + 1) % 5];
+          bool beyond = true;
+          for (const PointF q : corners) beyond = beyond && (b.Y - a.Y) * (q.X - a.X) + (a.X - b.X) * (q.Y - a.Y) > 0;
+          outside = outside || beyond;
+        }
+        for (const PointF q : corners) most = std::max(most, reach(q.X, q.Y));
+        if (outside) {
+          ASSERT_FALSE(c.Ink(x, y)) << x << "," << y;
+        } else if (most < 1) {
+          const PointF w = toWorld.Apply(PointF(REAL(x), REAL(y)));
+          const double t = reach(w.X, w.Y);
+          auto mix = [t](int a, int b) { return a + (b - a) * t; };
+          const double alpha = mix(inner.GetA(), outer.GetA());
+          // Read back un-premultiplied: rounding of the stored premultiplied value costs up to 2 levels.
+          const Color expected(BYTE(std::lround(alpha)), BYTE(std::lround(mix(inner.GetR(), outer.GetR()))),
+                               BYTE(std::lround(mix(inner.GetG(), outer.GetG()))),
+                               BYTE(std::lround(mix(inner.GetB(), outer.GetB()))));
+          ASSERT_TRUE(ColorNear(c.At(x, y), expected, 2)) << x << "," << y << " t " << t;
+        }
+      }
+    }
+  }
+}
+
 // A 2 x 2 picture of four colours.
 Bitmap* Quad() {
   auto* b = new Bitmap(2, 2);
