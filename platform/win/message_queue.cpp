@@ -16,6 +16,7 @@ void CallWndProcHooks(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool fr
 namespace {
 
 thread_local int t_crossThreadDepth = 0;
+thread_local bool t_lastSendDelivered = false;
 
 uint64_t Now() { return win::HasBackend() ? win::GetBackend().NowMs() : 0; }
 
@@ -30,8 +31,14 @@ void ProcessIncomingSends(const std::shared_ptr<ThreadState>& th) {
     }
     int expected = PendingSend::kPending;
     if (!p->state.compare_exchange_strong(expected, PendingSend::kRunning)) continue;  // sender gave up
+    {
+      // Only this thread destroys its windows, so the window seen here is the one called.
+      std::lock_guard lock(G().m);
+      Window* w = FindLocked(p->hwnd);
+      p->delivered = w && w->thread;
+    }
     ++t_crossThreadDepth;
-    p->result = Deliver(p->hwnd, p->msg, p->wParam, p->lParam, true);
+    p->result = p->delivered ? Deliver(p->hwnd, p->msg, p->wParam, p->lParam, true) : 0;
     --t_crossThreadDepth;
     p->state = PendingSend::kDone;
     p->done.Set();
@@ -187,6 +194,7 @@ LRESULT win::detail::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, 
 }
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  t_lastSendDelivered = false;
   std::shared_ptr<ThreadState> target;
   {
     std::lock_guard lock(G().m);
@@ -194,7 +202,11 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || !w->thread) return 0;
     target = w->thread;
   }
-  if (target == CurrentThread()) return Deliver(hwnd, msg, wParam, lParam, true);
+  if (target == CurrentThread()) {
+    const LRESULT r = Deliver(hwnd, msg, wParam, lParam, true);
+    t_lastSendDelivered = true;  // after the call: sends nested in the handler set it too
+    return r;
+  }
 
   auto p = std::make_shared<PendingSend>();
   p->hwnd = hwnd;
@@ -208,17 +220,15 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   Wake();
   sys::Event* stop = sys::CurrentThreadStopEvent();
-  if (!stop) {
+  sys::Event* events[] = {&p->done, stop};  // without a stop event only done counts
+  if (sys::WaitAny(events, sys::kInfinite) != 0) {
+    // Stopped: give up unless the receiver has already taken the message up, in which case its
+    // result (and whatever the message hands over) must still be seen through.
+    int expected = PendingSend::kPending;
+    if (p->state.compare_exchange_strong(expected, PendingSend::kAbandoned)) return 0;
     p->done.Wait();
-    return p->result;
   }
-  sys::Event* events[] = {&p->done, stop};
-  if (sys::WaitAny(events, sys::kInfinite) == 0) return p->result;
-  // Stopped: give up unless the receiver has already taken the message up, in which case its
-  // result (and whatever the message hands over) must still be seen through.
-  int expected = PendingSend::kPending;
-  if (p->state.compare_exchange_strong(expected, PendingSend::kAbandoned)) return 0;
-  p->done.Wait();
+  t_lastSendDelivered = p->delivered;
   return p->result;
 }
 
@@ -339,6 +349,8 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
 }
 
 DWORD GetTickCount() { return static_cast<DWORD>(Now()); }
+
+bool win::LastSendDelivered() { return t_lastSendDelivered; }
 
 bool win::PumpPending() {
   MSG m;

@@ -32,4 +32,8 @@ namespace win {
 // Handles everything that is ready on this thread (sent, posted, input, paint, due timers)
 // without blocking. Returns false when WM_QUIT was met (it stays pending for the real loop).
 bool PumpPending();
+// Whether the calling thread's last SendMessageW reached a window procedure. A cross-thread send
+// that gave up, or whose window or thread went away first, returns 0 like a handler might; a
+// sender that hands ownership over with the message needs this to know who frees it.
+bool LastSendDelivered();
 }  // namespace win

@@ -67,6 +67,7 @@ struct PendingSend {
   enum State { kPending, kRunning, kDone, kAbandoned };
   std::atomic<int> state{kPending};
   LRESULT result = 0;
+  bool delivered = false;  // reached the window procedure
   sys::Event done{true, false};
 };
 

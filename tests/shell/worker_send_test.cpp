@@ -25,6 +25,7 @@ struct SenderData : ThreadData {
   HWND target = nullptr;
   sys::Event entered{true, false};
   std::atomic<LRESULT> lastResult{-1};
+  std::atomic<bool> lastDelivered{true};
   std::atomic<int> sends{0};
 };
 
@@ -35,6 +36,7 @@ uint32_t SendUntilStopped(void* param) {
   while (!holder->stop.IsSet()) {
     d.entered.Set();
     d.lastResult = SendMessageW(d.target, UM_THUMBNAIL_READY, 0, 0);
+    d.lastDelivered = win::LastSendDelivered();  // false: the thumbnail is still the thread's to free
     ++d.sends;
   }
   return 0;
@@ -76,6 +78,7 @@ TEST_F(WorkerSend, WorkerBlockedInASendToTheUiThreadStopsWithoutFreezingIt) {
   // The UI thread stops the worker without pumping: the pending send must give up by itself.
   EXPECT_EQ(holder.Stop(), WorkerStopResult::kStopped);
   EXPECT_EQ(data.lastResult.load(), 0);
+  EXPECT_FALSE(data.lastDelivered.load());
   backend.Pump();
   EXPECT_EQ(g_handled.load(), 0);  // the abandoned thumbnail is not delivered afterwards
 }

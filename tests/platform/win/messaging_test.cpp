@@ -151,6 +151,61 @@ TEST_F(Messaging, CrossThreadSendGivesUpWhenTheSendersStopEventIsSet) {
   EXPECT_EQ(handled, 0);  // abandoned, never delivered later
 }
 
+// A sender that hands something over with the message must know whether a window took it.
+TEST_F(Messaging, SendersLearnWhetherTheMessageReachedTheWindow) {
+  sys::Event stop(true, false);
+  HWND w = Make(nullptr, {0, 0, 10, 10}, kPopup, [&](HWND, UINT m, WPARAM wp, LPARAM, bool& handled) {
+    handled = m == kA;
+    if (handled && wp == 1) stop.Set();  // the owner asks the sender to stop meanwhile
+    return LRESULT{42};
+  });
+  struct Case {
+    const char* name;
+    WPARAM stopWhileHandled;
+    bool stopFirst;
+    LRESULT result;
+    bool delivered;
+  } cases[] = {
+      {"handled", 0, false, 42, true},
+      {"stop asked while the window handles it", 1, false, 42, true},
+      {"stopped before the window thread took it up", 0, true, 0, false},
+  };
+  for (const auto& c : cases) {
+    stop.Reset();
+    if (c.stopFirst) stop.Set();
+    std::atomic<bool> done{false};
+    LRESULT result = -1;
+    bool delivered = !c.delivered;
+    std::thread worker([&] {
+      sys::SetCurrentThreadStopEvent(&stop);
+      result = SendMessageW(w, kA, c.stopWhileHandled, 0);
+      delivered = win::LastSendDelivered();
+      done = true;
+    });
+    while (!done && !c.stopFirst) {  // a stopped sender must return without any pumping
+      backend.Pump();
+      std::this_thread::yield();
+    }
+    worker.join();
+    backend.Pump();
+    EXPECT_EQ(result, c.result) << c.name;
+    EXPECT_EQ(delivered, c.delivered) << c.name;
+  }
+
+  // The same on one thread, also when the handler sends on to a window that is gone.
+  HWND gone = Make(nullptr, {0, 0, 10, 10}, kPopup);
+  DestroyWindow(gone);
+  HWND relay = Make(nullptr, {0, 0, 10, 10}, kPopup, [&](HWND, UINT m, WPARAM, LPARAM, bool& handled) {
+    handled = m == kB;
+    if (handled) SendMessageW(gone, kB, 0, 0);
+    return LRESULT{1};
+  });
+  EXPECT_EQ(SendMessageW(relay, kB, 0, 0), 1);
+  EXPECT_TRUE(win::LastSendDelivered());
+  EXPECT_EQ(SendMessageW(gone, kB, 0, 0), 0);
+  EXPECT_FALSE(win::LastSendDelivered());
+}
+
 TEST_F(Messaging, CrossThreadPostsWakeABlockedLoop) {
   std::vector<WPARAM> got;
   HWND w = Make(nullptr, {0, 0, 10, 10}, kPopup, [&](HWND, UINT m, WPARAM wp, LPARAM, bool& handled) {
