@@ -142,10 +142,11 @@ namespace win::detail {
 void ResetThreadState() {
   auto th = CurrentThread();
   auto& g = G();
-  std::lock_guard lock(g.m);
+  std::deque<std::shared_ptr<PendingSend>> pending;
+  std::unique_lock lock(g.m);
   th->posted.clear();
   th->input.clear();
-  th->incoming.clear();
+  pending.swap(th->incoming);
   th->quit = false;
   th->quitCode = 0;
   th->focus = th->active = th->capture = th->tracked = nullptr;
@@ -156,6 +157,12 @@ void ResetThreadState() {
   g.lastClick = LastClick{};
   g.cursorPos = POINT{};
   g.cursor = nullptr;
+  lock.unlock();
+  // Senders still waiting are released with 0, as when a thread ends, instead of hanging.
+  for (auto& p : pending) {
+    p->state = PendingSend::kDone;
+    p->done.Set();
+  }
 }
 
 }  // namespace win::detail
