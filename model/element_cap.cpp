@@ -52,6 +52,10 @@ void FillShape(Gdiplus::Graphics& graphics, const Draw3::GFill& fill, const Draw
 
 ARGB Mix(ARGB c1, ARGB c2, double t) { return InterpolateColor(c1, c2, t, -1); }
 
+// The hole of the ring styles 11-13, and the corner cut of the octagon styles 15-17.
+double RingRatio(int style) { return style == 11 ? 0.26 : style == 12 ? 0.4 : 0.6; }
+float OctagonCut(int style) { return style == 15 ? 0.42f : style == 16 ? 0.35f : 0.13f; }
+
 }  // namespace
 
 GMemberCap::GMemberCap() {
@@ -215,8 +219,7 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
     case 11:
     case 12:
     case 13:
-      Draw3::PaintShape(graphics, Ring(r, cx, cy, style == 11 ? 0.26 : style == 12 ? 0.4 : 0.6), paint.get(),
-                        border.get());
+      Draw3::PaintShape(graphics, Ring(r, cx, cy, RingRatio(style)), paint.get(), border.get());
       break;
     case 14:
       Draw3::PaintShape(graphics, Placed<Draw3::GShapeDiamond>(r, cx, cy), paint.get(), border.get());
@@ -224,8 +227,7 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
     case 15:
     case 16:
     case 17:
-      Draw3::PaintShape(graphics, Octagon(r, cx, cy, style == 15 ? 0.42f : style == 16 ? 0.35f : 0.13f),
-                        paint.get(), border.get());
+      Draw3::PaintShape(graphics, Octagon(r, cx, cy, OctagonCut(style)), paint.get(), border.get());
       break;
     default:
       break;
@@ -235,21 +237,17 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
 std::unique_ptr<Draw3::GShape> GMemberCap::OutlineShape(double cx, double cy, double r, bool forShadow) const {
   switch (style) {
     case 11:
-      return std::make_unique<Draw3::GShapeCircle>(Ring(r, cx, cy, 0.26));
     case 12:
-      return std::make_unique<Draw3::GShapeCircle>(Ring(r, cx, cy, 0.4));
     case 13:
-      return std::make_unique<Draw3::GShapeCircle>(Ring(r, cx, cy, 0.6));
+      return std::make_unique<Draw3::GShapeCircle>(Ring(r, cx, cy, RingRatio(style)));
     case 14:
       // The hit outline of the diamond is the plain octagon.
       if (forShadow) return std::make_unique<Draw3::GShapeDiamond>(Placed<Draw3::GShapeDiamond>(r, cx, cy));
       return std::make_unique<Draw3::GShapeOctagon>(Placed<Draw3::GShapeOctagon>(r, cx, cy));
     case 15:
-      return std::make_unique<Draw3::GShapeOctagon>(Octagon(r, cx, cy, 0.42f));
     case 16:
-      return std::make_unique<Draw3::GShapeOctagon>(Octagon(r, cx, cy, 0.35f));
     case 17:
-      return std::make_unique<Draw3::GShapeOctagon>(Octagon(r, cx, cy, 0.13f));
+      return std::make_unique<Draw3::GShapeOctagon>(Octagon(r, cx, cy, OctagonCut(style)));
     case kStyleUserPicture:
       if (!forShadow) return std::make_unique<Draw3::GShapeRect>(Placed<Draw3::GShapeRect>(r, cx, cy));
       break;
