@@ -59,32 +59,28 @@ void GMbNumericalLed::Draw(Gdiplus::Graphics& graphics) {
     const wchar_t fillChar = s % 2 == 0 ? L' ' : L'0';
     const Gdiplus::ARGB second = s < 4 ? digitColor : decimalsColor;
     const Gdiplus::ARGB unlit = (s % 4) < 2 ? unlitColor : kNoUnlit;
+    const auto draw = [&](auto&& display) {
+      display.Prepare(r, digits, decimals, fillChar, italic != 0, digitColor, second, unlit);
+      display.DrawNumber(graphics, value);
+    };
     if (style < 8) {
-      Draw3::GSegmentDisplay display;
-      display.Prepare(r, digits, decimals, fillChar, italic != 0, digitColor, second, unlit);
-      display.DrawNumber(graphics, value);
-      display.Release();
+      draw(Draw3::GSegmentDisplay());
     } else {
-      Draw3::GSegmentDisplaySlanted display;
-      display.Prepare(r, digits, decimals, fillChar, italic != 0, digitColor, second, unlit);
-      display.DrawNumber(graphics, value);
-      display.Release();
+      draw(Draw3::GSegmentDisplaySlanted());
     }
     return;
   }
   const int s = (style - 16) % 4;
   const Gdiplus::ARGB second = s < 2 ? digitColor : decimalsColor;
   const wchar_t fillChar = s % 2 == 0 ? L' ' : L'0';
+  const auto draw = [&](auto&& display) {
+    display.Prepare(r, digits, digitColor, second, decimals, fillChar);
+    display.DrawNumber(graphics, value);
+  };
   if (style < 20) {
-    Draw3::GDigitalDisplay3 display;
-    display.Prepare(r, digits, digitColor, second, decimals, fillChar);
-    display.DrawNumber(graphics, value);
-    display.Release();
+    draw(Draw3::GDigitalDisplay3());
   } else {
-    Draw3::GDigitalDisplay4 display;
-    display.Prepare(r, digits, digitColor, second, decimals, fillChar);
-    display.DrawNumber(graphics, value);
-    display.Release();
+    draw(Draw3::GDigitalDisplay4());
   }
 }
 
@@ -180,7 +176,6 @@ void GMbLedDateTime::Draw(Gdiplus::Graphics& graphics) {
   Draw3::GSegmentDateTime display;
   display.Prepare(r, modes[1], litColor, unlitColor, modes[0]);
   display.DrawText(graphics, year, month, day, hour, minute, second);
-  display.Release();
 }
 
 }  // namespace GGauge
