@@ -57,12 +57,7 @@ std::unique_ptr<Draw3::GPaintLinearBarH> GMemberNeedleBarLine::CreateBarPainter(
   LayerFrame f;
   float position = 0;
   if (!GetLayerFrame(*this, f) || !MapLayerValue(*this, 0, 360, position)) return nullptr;
-  std::unique_ptr<Draw3::GPaintLinearBarH> painter;
-  if (parent->IsVertical()) {
-    painter = std::make_unique<Draw3::GPaintLinearBarV>();
-  } else {
-    painter = std::make_unique<Draw3::GPaintLinearBarH>();
-  }
+  auto painter = MakeLinearPainter<Draw3::GPaintLinearBarH, Draw3::GPaintLinearBarV>(*parent);
   painter->values = {position};
   painter->start = reversed ? 360 : 0;
   painter->reversed = reversed;
@@ -118,8 +113,6 @@ void GMemberNeedleMarkerLine::Serialize(ByteStream& stream) {
   stream.Serialize(placement);
 }
 
-bool GMemberNeedleMarkerLine::IsVertical() const { return parent && parent->IsVertical(); }
-
 std::unique_ptr<Draw3::GShape> GMemberNeedleMarkerLine::CreateMarkShape(int s) {
   LayerFrame f;
   if (!GetLayerFrame(*this, f)) return nullptr;
@@ -132,12 +125,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberNeedleMarkerLine::CreateMarkPainte
   LayerFrame f;
   float position = 0;
   if (!GetLayerFrame(*this, f) || !MapLayerValue(*this, 0, 360, position)) return nullptr;
-  std::unique_ptr<Draw3::GPaintCircular> painter;
-  if (IsVertical()) {
-    painter = std::make_unique<Draw3::GPaintLinearV>();
-  } else {
-    painter = std::make_unique<Draw3::GPaintLinearH>();
-  }
+  auto painter = MakeLinearPainter<Draw3::GPaintLinearH, Draw3::GPaintLinearV, Draw3::GPaintCircular>(*parent);
   painter->values = {position};
   painter->placement = placement;
   painter->rect = ScaleRect(f, shadow, forShadow);

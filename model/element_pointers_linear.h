@@ -77,10 +77,6 @@ class GMemberNeedleMarkerLine : public IMbV3Update {
   int32_t placement = 1;
   ShadowHelper shadow;
 
- protected:
-  // Vertical layers take the vertical painter.
-  bool IsVertical() const;
-
  private:
   PresetNarrowing narrowing_;
 };

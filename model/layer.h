@@ -1,6 +1,8 @@
 #pragma once
 // Layers: a rectangle of the 100 x 100 design square mapped into the root's canvas, with the arc,
 // value range, division count and orientation its elements share.
+#include <memory>
+
 #include "model/group.h"
 #include "platform/gdiplus/types.h"
 
@@ -39,6 +41,13 @@ class GGroupLayer : public GGroup {
   // Gives every element of the layer this layer as its parent.
   void AdoptChildren();
 };
+
+// The vertical kind of a linear painter on a vertical layer, else the horizontal kind.
+template <typename Horizontal, typename Vertical, typename Base = Horizontal>
+std::unique_ptr<Base> MakeLinearPainter(const GGroupLayer& layer) {
+  if (layer.IsVertical()) return std::make_unique<Vertical>();
+  return std::make_unique<Horizontal>();
+}
 
 // A temporary layer at an explicit pixel rectangle, for thumbnails and previews. It writes and
 // copies as a plain layer.

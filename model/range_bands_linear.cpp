@@ -77,12 +77,7 @@ std::unique_ptr<Draw3::GPaintLinearBarH> GMemberRangeLinearAdom::CreateBandPaint
     start = Draw3::MapValueClamped(startPercent, 0, 100, 0, 360);
     length = Draw3::MapValueClamped(spanPercent, 0, 100, 0, 360);
   }
-  std::unique_ptr<Draw3::GPaintLinearBarH> painter;
-  if (parent->IsVertical()) {
-    painter = std::make_unique<Draw3::GPaintLinearBarV>();
-  } else {
-    painter = std::make_unique<Draw3::GPaintLinearBarH>();
-  }
+  auto painter = MakeLinearPainter<Draw3::GPaintLinearBarH, Draw3::GPaintLinearBarV>(*parent);
   static_cast<Gdiplus::RectF&>(painter->rect) = g.layer;
   painter->offset = float(offset * g.unit);
   painter->thickness = startWidth * g.unit;

@@ -154,12 +154,7 @@ std::unique_ptr<Draw3::GPaintStringH> GMemberScalesTextLine::CreateLabelPainter(
   std::vector<std::wstring> texts;
   std::vector<double> positions;
   if (!ValueLabels(*parent, decimals, showFirst, showLast, 0, 360, texts, positions)) return nullptr;
-  std::unique_ptr<Draw3::GPaintStringH> painter;
-  if (parent->IsVertical()) {
-    painter = std::make_unique<Draw3::GPaintStringV>();
-  } else {
-    painter = std::make_unique<Draw3::GPaintStringH>();
-  }
+  auto painter = MakeLinearPainter<Draw3::GPaintStringH, Draw3::GPaintStringV>(*parent);
   painter->values = std::move(positions);
   painter->texts = std::move(texts);
   static_cast<Gdiplus::RectF&>(painter->rect) = g.layer;

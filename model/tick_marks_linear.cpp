@@ -31,12 +31,7 @@ void GMemberScalesLine::Serialize(ByteStream& stream) {
 std::unique_ptr<Draw3::GPaintCircular> GMemberScalesLine::CreateMarkPainter(bool forShadow) {
   FrameGeometry g;
   if (!GetFrameGeometry(*this, g)) return nullptr;
-  std::unique_ptr<Draw3::GPaintCircular> painter;
-  if (parent->IsVertical()) {
-    painter = std::make_unique<Draw3::GPaintLinearV>();
-  } else {
-    painter = std::make_unique<Draw3::GPaintLinearH>();
-  }
+  auto painter = MakeLinearPainter<Draw3::GPaintLinearH, Draw3::GPaintLinearV, Draw3::GPaintCircular>(*parent);
   const int n = std::max(parent->divisions, 1);
   std::vector<double> majors, minors;
   Draw3::BuildScaleValues(n, majors, ticks.minorCount, minors, showFirst, showLast, 0, 360);
