@@ -1,6 +1,4 @@
 // The default window procedure.
-#include <algorithm>
-
 #include "platform/win/input.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/paint.h"
@@ -53,16 +51,10 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       StoreText(hwnd, reinterpret_cast<LPCWSTR>(lParam));
       return TRUE;
     case WM_GETTEXT: {
-      auto* buffer = reinterpret_cast<LPWSTR>(lParam);
-      const int max = static_cast<int>(wParam);
-      if (!buffer || max <= 0) return 0;
       std::lock_guard lock(G().m);
       Window* w = FindLocked(hwnd);
-      const std::wstring text = w ? w->text : L"";
-      const int n = std::min<int>(static_cast<int>(text.size()), max - 1);
-      std::copy_n(text.begin(), n, buffer);
-      buffer[n] = 0;
-      return n;
+      return CopyToBuffer(w ? std::wstring_view(w->text) : std::wstring_view(), reinterpret_cast<LPWSTR>(lParam),
+                          static_cast<int>(wParam));
     }
     case WM_GETTEXTLENGTH: {
       std::lock_guard lock(G().m);

@@ -17,8 +17,6 @@ namespace {
 constexpr uint64_t kDoubleClickMs = 500;
 constexpr int kDoubleClickHalfBox = 2;  // SM_CXDOUBLECLK / 2
 
-uint64_t Now() { return win::HasBackend() ? win::GetBackend().NowMs() : 0; }
-
 bool InRect(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 
 bool Hits(const Window& w, POINT pt) {
@@ -206,7 +204,7 @@ void ProcessChar(const RawInput& ev) {
 void QueueRaw(RawInput ev) {
   {
     std::lock_guard lock(G().m);
-    ev.time = Now();
+    ev.time = NowMs();
     G().raw.push_back(ev);
   }
   Wake();
@@ -323,7 +321,7 @@ void ActivateWindow(HWND top, UINT how) {
   if (stale) SetFocus(nullptr);
 }
 
-void ReleaseInputStateFor(HWND hwnd, bool destroying) {
+void ReleaseInputStateFor(HWND hwnd) {
   auto th = CurrentThread();
   bool captureInside = false, wasActive = false;
   HWND parent = nullptr, owner = nullptr;
@@ -361,7 +359,6 @@ void ReleaseInputStateFor(HWND hwnd, bool destroying) {
     focusInside = th->focus && IsDescendantLocked(hwnd, th->focus);
   }
   // A child's focus falls back to its parent; a top-level's went with the activation above.
-  (void)destroying;
   if (focusInside) SetFocus(parent);
 }
 
@@ -426,7 +423,7 @@ BOOL ReleaseCapture() {
   if (win::HasBackend()) win::GetBackend().CaptureChanged(nullptr);
   int hit = HTNOWHERE;
   const HWND under = HitTestScreen(pt, &hit);
-  CheckLeave(th, under, hit, pt, Now());
+  CheckLeave(th, under, hit, pt, NowMs());
   return TRUE;
 }
 
@@ -462,7 +459,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* tme) {
   if (!captured) {  // a request made while the pointer is already outside ends at once
     int hit = HTNOWHERE;
     const HWND under = HitTestScreen(pt, &hit);
-    CheckLeave(th, under, hit, pt, Now());
+    CheckLeave(th, under, hit, pt, NowMs());
   }
   return TRUE;
 }

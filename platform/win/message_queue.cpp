@@ -18,8 +18,6 @@ namespace {
 thread_local int t_crossThreadDepth = 0;
 thread_local bool t_lastSendDelivered = false;
 
-uint64_t Now() { return win::HasBackend() ? win::GetBackend().NowMs() : 0; }
-
 void ProcessIncomingSends(const std::shared_ptr<ThreadState>& th) {
   for (;;) {
     std::shared_ptr<PendingSend> p;
@@ -115,10 +113,10 @@ bool Fetch(MSG* out, HWND filter, UINT fmin, UINT fmax, bool remove, bool wait) 
       }
       if (HWND h = FindPaintLocked(g.topLevels, th.get(), filter);
           h && Matches(MSG{h, WM_PAINT, 0, 0, 0, {}}, filter, fmin, fmax)) {
-        *out = MSG{h, WM_PAINT, 0, 0, static_cast<DWORD>(Now()), g.cursorPos};
+        *out = MSG{h, WM_PAINT, 0, 0, static_cast<DWORD>(NowMs()), g.cursorPos};
         return true;
       }
-      const uint64_t now = Now();
+      const uint64_t now = NowMs();
       Timer* due = nullptr;
       for (auto& t : g.timers) {
         Window* w = FindLocked(t.hwnd);
@@ -141,7 +139,7 @@ bool Fetch(MSG* out, HWND filter, UINT fmin, UINT fmax, bool remove, bool wait) 
     if (!wait) return false;
     uint32_t timeout = win::kInfinite;
     if (nextDue) {
-      const uint64_t now = Now();
+      const uint64_t now = NowMs();
       timeout = nextDue > now ? static_cast<uint32_t>(std::min<uint64_t>(nextDue - now, 0x7FFFFFFF)) : 0;
     }
     win::GetBackend().WaitForEvents(timeout, gen);
@@ -245,7 +243,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       target = w->thread;
     }
     if (!target->alive) return FALSE;
-    target->posted.push_back(MSG{hwnd, msg, wParam, lParam, static_cast<DWORD>(Now()), g.cursorPos});
+    target->posted.push_back(MSG{hwnd, msg, wParam, lParam, static_cast<DWORD>(NowMs()), g.cursorPos});
   }
   Wake();
   return TRUE;
@@ -328,7 +326,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
     std::lock_guard lock(g.m);
     if (!FindLocked(hwnd)) return 0;
     const UINT interval = std::max(elapseMs, USER_TIMER_MINIMUM);
-    const uint64_t due = Now() + interval;
+    const uint64_t due = NowMs() + interval;
     auto it = std::find_if(g.timers.begin(), g.timers.end(),
                            [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it != g.timers.end()) {
@@ -348,7 +346,7 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   return std::erase_if(G().timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; }) > 0;
 }
 
-DWORD GetTickCount() { return static_cast<DWORD>(Now()); }
+DWORD GetTickCount() { return static_cast<DWORD>(NowMs()); }
 
 bool win::LastSendDelivered() { return t_lastSendDelivered; }
 

@@ -51,10 +51,7 @@ struct ThreadHolder {
       state->posted.clear();
       state->input.clear();
     }
-    for (auto& p : pending) {
-      p->state = PendingSend::kDone;
-      p->done.Set();
-    }
+    ReleaseSenders(pending);
   }
 };
 
@@ -67,6 +64,29 @@ std::shared_ptr<ThreadState> CurrentThread() {
 
 void Wake() {
   if (HasBackend()) GetBackend().Wake();
+}
+
+uint64_t NowMs() { return HasBackend() ? GetBackend().NowMs() : 0; }
+
+int CopyToBuffer(std::wstring_view text, LPWSTR buffer, int maxCount) {
+  if (!buffer || maxCount <= 0) return 0;
+  const int n = std::min<int>(static_cast<int>(text.size()), maxCount - 1);
+  std::copy_n(text.begin(), n, buffer);
+  buffer[n] = 0;
+  return n;
+}
+
+void ReleaseSenders(std::deque<std::shared_ptr<PendingSend>>& pending) {
+  for (auto& p : pending) {
+    p->state = PendingSend::kDone;
+    p->done.Set();
+  }
+  pending.clear();
+}
+
+void SyncDesktopLocked(Window& desktop) {
+  const SIZE s = HasBackend() ? GetBackend().ScreenSize() : SIZE{0, 0};
+  desktop.rect = RECT{0, 0, s.cx, s.cy};
 }
 
 Window* FindLocked(HWND hwnd) {
@@ -159,10 +179,7 @@ void ResetThreadState() {
   g.cursor = nullptr;
   lock.unlock();
   // Senders still waiting are released with 0, as when a thread ends, instead of hanging.
-  for (auto& p : pending) {
-    p->state = PendingSend::kDone;
-    p->done.Set();
-  }
+  ReleaseSenders(pending);
 }
 
 }  // namespace win::detail

@@ -2,10 +2,10 @@
 // Internal state of the window layer shared by its source files. Not for users of the layer.
 #include <atomic>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +13,7 @@
 
 #include "platform/sys/event.h"
 #include "platform/win/backend.h"
+#include "platform/win/hooks.h"
 #include "platform/win/input_sink.h"
 #include "platform/win/region.h"
 #include "platform/win/types.h"
@@ -119,7 +120,7 @@ struct LastClick {
   uint64_t time = 0;
 };
 
-using Observer = std::function<void(HWND, UINT, WPARAM, LPARAM, bool sent)>;
+using Observer = win::MessageObserver;
 
 struct Global {
   std::mutex m;
@@ -146,6 +147,14 @@ Global& G();
 // The calling thread's queue state (created on first use).
 std::shared_ptr<ThreadState> CurrentThread();
 
+// The backend's clock; 0 without a backend.
+uint64_t NowMs();
+// Copies text into a caller's buffer of maxCount units, cut to fit and NUL-terminated; the units
+// copied. Nothing is written to an absent or empty buffer.
+int CopyToBuffer(std::wstring_view text, LPWSTR buffer, int maxCount);
+// Answers senders still waiting on a queue that goes away with 0.
+void ReleaseSenders(std::deque<std::shared_ptr<PendingSend>>& pending);
+
 // --- helpers that expect G().m to be held ---
 Window* FindLocked(HWND hwnd);
 RECT NcInsetsLocked(const Window& w);
@@ -155,6 +164,8 @@ RECT ScreenRectLocked(const Window& w);       // window rectangle in screen coor
 bool IsVisibleLocked(const Window& w);        // this window and every ancestor visible
 HWND RootLocked(HWND hwnd);                   // top-level ancestor
 bool IsDescendantLocked(HWND ancestor, HWND hwnd);  // hwnd == ancestor or below it
+// The desktop's rectangle follows the backend's screen.
+void SyncDesktopLocked(Window& desktop);
 void EnsureSurfaceLocked(Window& w);
 void ResizeSurfaceLocked(Window& w);
 void InvalidateLocked(Window& w, const RECT* rect, bool erase);
@@ -167,7 +178,7 @@ void RunMoveLoop(HWND topLevel, POINT screen);
 bool ProcessRawInput();
 void ActivateWindow(HWND topLevel, UINT how);
 // The window is going away or being hidden: move activation, focus, capture and tracking.
-void ReleaseInputStateFor(HWND hwnd, bool destroying);
+void ReleaseInputStateFor(HWND hwnd);
 HWND HitTestScreen(POINT pt, int* hit);
 // Tells the backend that the window's top-level has new pixels (call without the lock).
 void Present(HWND hwnd);

@@ -103,12 +103,7 @@ std::wstring GetClassNameString(HWND hwnd) {
 }
 
 int GetClassNameW(HWND hwnd, LPWSTR buffer, int maxCount) {
-  if (!buffer || maxCount <= 0) return 0;
-  const std::wstring name = GetClassNameString(hwnd);
-  const int n = std::min<int>(static_cast<int>(name.size()), maxCount - 1);
-  std::copy_n(name.begin(), n, buffer);
-  buffer[n] = 0;
-  return n;
+  return CopyToBuffer(GetClassNameString(hwnd), buffer, maxCount);
 }
 
 UINT GetClassStyle(HWND hwnd) {
@@ -128,8 +123,7 @@ HWND GetDesktopWindow() {
     g.desktop = w->hwnd;
     g.windows[w->hwnd] = std::move(w);
   }
-  const SIZE s = win::HasBackend() ? win::GetBackend().ScreenSize() : SIZE{0, 0};
-  g.windows[g.desktop]->rect = RECT{0, 0, s.cx, s.cy};
+  SyncDesktopLocked(*g.windows[g.desktop]);
   return g.desktop;
 }
 
@@ -316,7 +310,7 @@ BOOL DestroyWindow(HWND hwnd) {
     }
   }
   for (HWND o : owned) DestroyWindow(o);
-  ReleaseInputStateFor(hwnd, true);
+  ReleaseInputStateFor(hwnd);
   {
     std::lock_guard lock(g.m);
     if (Window* w = FindLocked(hwnd)) {
@@ -489,21 +483,12 @@ BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
 
 int GetWindowTextW(HWND hwnd, LPWSTR buffer, int maxCount) {
   if (!buffer || maxCount <= 0) return 0;
-  bool sameThread = false;
   {
     std::lock_guard lock(G().m);
     Window* w = FindLocked(hwnd);
-    if (!w) {
-      buffer[0] = 0;
-      return 0;
-    }
-    sameThread = w->thread == CurrentThread();
-    if (!sameThread) {  // another thread's window: its stored text
-      const int n = std::min<int>(static_cast<int>(w->text.size()), maxCount - 1);
-      std::copy_n(w->text.begin(), n, buffer);
-      buffer[n] = 0;
-      return n;
-    }
+    if (!w) return CopyToBuffer(L"", buffer, maxCount);
+    // Another thread's window answers with its stored text instead of a blocking send.
+    if (w->thread != CurrentThread()) return CopyToBuffer(w->text, buffer, maxCount);
   }
   return static_cast<int>(SendMessageW(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount),
                                        reinterpret_cast<LPARAM>(buffer)));

@@ -38,6 +38,8 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     if (IsMinimizeCommand(cmd)) w->style |= WS_MINIMIZE;
     else if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL) w->style &= ~WS_MINIMIZE;
   }
+  const bool activate = show && topLevel && !noActivate && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE &&
+                        !IsMinimizeCommand(cmd);
   if (show != wasVisible) {
     SendMessageW(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     std::lock_guard lock(g.m);
@@ -49,16 +51,11 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     } else {
       w->style &= ~WS_VISIBLE;
     }
-    const bool activate = show && topLevel && !noActivate && cmd != SW_SHOWNA &&
-                          cmd != SW_SHOWNOACTIVATE && !IsMinimizeCommand(cmd);
     if (native && win::HasBackend()) win::GetBackend().ShowNativeWindow(hwnd, show, activate);
   }
-  if (!show && wasVisible) ReleaseInputStateFor(hwnd, false);
+  if (!show && wasVisible) ReleaseInputStateFor(hwnd);
   if (IsMinimizeCommand(cmd) && native && win::HasBackend()) win::GetBackend().MinimizeNativeWindow(hwnd);
-  if (show && topLevel && !noActivate && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE &&
-      !IsMinimizeCommand(cmd) && IsWindow(hwnd)) {
-    ActivateWindow(hwnd, WA_ACTIVE);
-  }
+  if (activate && IsWindow(hwnd)) ActivateWindow(hwnd, WA_ACTIVE);
   return wasVisible ? TRUE : FALSE;
 }
 
@@ -114,21 +111,20 @@ BOOL IsWindowEnabled(HWND hwnd) {
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
   if (!rect) return FALSE;
-  if (hwnd == nullptr) return FALSE;
-  GetDesktopWindow();  // keeps the desktop's size current
   std::lock_guard lock(G().m);
   Window* w = FindLocked(hwnd);
   if (!w) return FALSE;
+  if (hwnd == G().desktop) SyncDesktopLocked(*w);
   *rect = ClientRectLocked(*w);
   return TRUE;
 }
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   if (!rect) return FALSE;
-  GetDesktopWindow();
   std::lock_guard lock(G().m);
   Window* w = FindLocked(hwnd);
   if (!w) return FALSE;
+  if (hwnd == G().desktop) SyncDesktopLocked(*w);
   *rect = ScreenRectLocked(*w);
   return TRUE;
 }
