@@ -39,8 +39,7 @@ LRESULT CreationHook(int code, WPARAM wParam, LPARAM lParam) {
     t_creating = nullptr;
     const HWND hwnd = reinterpret_cast<HWND>(wParam);
     wnd->Attach(hwnd);
-    auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
-    if (old != AfxWndProc) wnd->superProc_ = old;
+    wnd->RouteProcHere(hwnd);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -178,9 +177,14 @@ BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
 BOOL CWnd::SubclassWindow(HWND hwnd) {
   if (!Attach(hwnd)) return FALSE;
   PreSubclassWindow();
-  auto old = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
-  if (old != AfxWndProc) superProc_ = old;
+  RouteProcHere(hwnd);
   return TRUE;
+}
+
+void CWnd::RouteProcHere(HWND hwnd) {
+  const auto old =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+  if (old != AfxWndProc) superProc_ = old;
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
@@ -362,22 +366,26 @@ void CWnd::ScreenToClient(LPRECT r) const {
   *r = RECT{a.x, a.y, b.x, b.y};
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags) {
-  const DWORD old = GetStyle(), now = (old & ~remove) | add;
+namespace {
+
+BOOL ModifyStyleBits(HWND hwnd, int index, DWORD remove, DWORD add, UINT swpFlags) {
+  const auto old = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, index));
+  const DWORD now = (old & ~remove) | add;
   if (old == now) return FALSE;
-  ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(now));
+  ::SetWindowLongPtrW(hwnd, index, static_cast<LONG_PTR>(now));
   if (swpFlags)
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, swpFlags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, swpFlags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return TRUE;
 }
 
+}  // namespace
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags) {
+  return ModifyStyleBits(m_hWnd, GWL_STYLE, remove, add, swpFlags);
+}
+
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT swpFlags) {
-  const DWORD old = GetExStyle(), now = (old & ~remove) | add;
-  if (old == now) return FALSE;
-  ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(now));
-  if (swpFlags)
-    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, swpFlags | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return TRUE;
+  return ModifyStyleBits(m_hWnd, GWL_EXSTYLE, remove, add, swpFlags);
 }
 
 CDC* CWnd::GetDC() {

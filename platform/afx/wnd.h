@@ -167,6 +167,8 @@ class CWnd {
  private:
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend LRESULT CreationHook(int, WPARAM, LPARAM);
+  // Makes AfxWndProc the window's procedure, keeping the former one for default processing.
+  void RouteProcHere(HWND hwnd);
   WNDPROC superProc_ = nullptr;  // the procedure before ours
   bool inModalLoop_ = false;
   std::unordered_map<UINT, MessageHandler> handlers_;
