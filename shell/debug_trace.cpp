@@ -36,6 +36,24 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
   }
 }
 
+// Moves all `size` bytes through the non-blocking socket with `io` (a send or a receive),
+// waiting for `ready` while the socket is busy; false once the peer is gone or the deadline passed.
+template <class Io>
+bool TransferAll(int fd, uint8_t* data, size_t size, short ready, Clock::time_point deadline, Io io) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = io(fd, data + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (!(n < 0 && errno == EAGAIN && WaitFor(fd, ready, deadline))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TraceBlock MakeTraceBlock(std::wstring_view line) {
@@ -116,37 +134,15 @@ bool TraceChannel::SendLine(std::wstring_view line) {
   }
   const auto deadline = Clock::now() + std::chrono::milliseconds(replyTimeoutMs_);
 
-  size_t sent = 0;
-  while (sent < block.size()) {
-    const ssize_t n = send(socket_, block.data() + sent, block.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (n > 0) {
-      sent += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN && WaitFor(socket_, POLLOUT, deadline)) {
-      continue;
-    } else {
-      Drop();
-      return false;
-    }
-  }
-
-  // Synchronous like a sent message: wait for the viewer's answer, within the bound.
+  auto sendSome = [](int fd, uint8_t* p, size_t n) { return send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT); };
+  auto receiveSome = [](int fd, uint8_t* p, size_t n) { return recv(fd, p, n, MSG_DONTWAIT); };
+  // Synchronous like a sent message: the viewer's answer is awaited, within the bound.
   uint8_t reply[kTraceReplySize];
-  size_t got = 0;
-  while (got < sizeof reply) {
-    const ssize_t n = recv(socket_, reply + got, sizeof reply - got, MSG_DONTWAIT);
-    if (n > 0) {
-      got += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN && WaitFor(socket_, POLLIN, deadline)) {
-      continue;
-    } else {
-      // Gone, or hung past the bound: no further line waits for it.
-      Drop();
-      return false;
-    }
+  if (!TransferAll(socket_, block.data(), block.size(), POLLOUT, deadline, sendSome) ||
+      !TransferAll(socket_, reply, sizeof reply, POLLIN, deadline, receiveSome)) {
+    // Gone, or hung past the bound: no further line waits for it.
+    Drop();
+    return false;
   }
   return true;
 }

@@ -48,7 +48,7 @@ std::wstring FormatTraceText(const wchar_t* format, std::span<const TraceArg> ar
 
     // Flags, width and precision as written; the length follows the converted argument.
     std::wstring spec(format + start, conv - start);
-    while (!spec.empty() && std::wstring_view(L"hlLqjzt").find(spec.back()) != std::wstring_view::npos) {
+    while (!spec.empty() && std::wstring_view(trace_detail::kLengthLetters).find(spec.back()) != std::wstring_view::npos) {
       spec.pop_back();
     }
     switch (c) {

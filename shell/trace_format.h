@@ -55,6 +55,9 @@ struct IntegerOf<T, true> {
   using type = std::underlying_type_t<T>;
 };
 
+// Length letters: accepted and ignored, the argument's own type decides.
+inline constexpr wchar_t kLengthLetters[] = L"hlLqjzt";
+
 // Parses one conversion starting after '%'. Returns the index of the conversion letter, or the
 // index of the terminating NUL when the conversion is incomplete.
 constexpr size_t SkipToConversion(const wchar_t* f, size_t i) {
@@ -70,7 +73,7 @@ constexpr size_t SkipToConversion(const wchar_t* f, size_t i) {
     ++i;
     while (f[i] >= L'0' && f[i] <= L'9') ++i;
   }
-  while (f[i] != 0 && in(f[i], L"hlLqjzt")) ++i;
+  while (f[i] != 0 && in(f[i], kLengthLetters)) ++i;
   return i;
 }
 
