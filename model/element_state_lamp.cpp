@@ -1,8 +1,5 @@
 #include "model/element_state_lamp.h"
 
-#include <cmath>
-#include <limits>
-
 #include "draw/state_painter.h"
 #include "model/layer.h"
 
@@ -13,14 +10,6 @@ constexpr Gdiplus::ARGB kGreen1 = 0xFF7CFC00u, kGreen2 = 0xFF006400u;
 constexpr Gdiplus::ARGB kGrey1 = 0xFFA3A3A3u, kGrey2 = 0xFF3C3C3Cu;
 constexpr Gdiplus::ARGB kRed1 = 0xFFFF0000u, kRed2 = 0xFF8B0000u;
 constexpr Gdiplus::ARGB kYellow1 = 0xFFFFFF00u, kYellow2 = 0xFFEAC401u;
-
-// x truncated toward zero and held to the int range (a NaN gives 0).
-int TruncateToInt(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (x <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return int(x);
-}
 
 }  // namespace
 
@@ -80,7 +69,7 @@ void GMbIndicatorState::Draw(Gdiplus::Graphics& graphics) {
   painter.Draw(graphics);
 }
 
-void GMbIndicatorState::SetValue(double x) { SetState(TruncateToInt(x)); }
+void GMbIndicatorState::SetValue(double x) { SetState(ValueToState(x)); }
 
 void GMbIndicatorState::GetStateRange(int* first, int* last, int* current) {
   if (first) *first = 0;
@@ -118,7 +107,7 @@ void GMbIndicatorState::ApplyColorPreset(int preset) {
 int GMbIndicatorState::InRange(double x, double* nearest) {
   int first = 0, last = 0, current = 0;
   GetStateRange(&first, &last, &current);
-  const int t = TruncateToInt(x);
+  const int t = ValueToState(x);
   if (first <= t && t <= last) return 1;
   if (nearest) *nearest = x < first ? first : last;
   return 0;
@@ -127,7 +116,7 @@ int GMbIndicatorState::InRange(double x, double* nearest) {
 int GMbIndicatorState::StepToward(double target, double* applied) {
   int first = 0, last = 0, current = 0;
   GetStateRange(&first, &last, &current);
-  const int t = TruncateToInt(target);
+  const int t = ValueToState(target);
   if (t == current) return 0;
   SetState(t);
   if (applied) *applied = GetValue();

@@ -1,8 +1,6 @@
 #include "model/image_states.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 #include "draw/fill.h"
 #include "draw/shapes_basic.h"
@@ -12,15 +10,6 @@
 namespace GGauge {
 
 namespace {
-
-// Truncation toward zero, held to the int range (NaN gives 0).
-int TruncToInt(double x) {
-  if (!(x == x)) return 0;
-  const double t = std::trunc(x);
-  if (t <= double(INT_MIN)) return INT_MIN;
-  if (t >= double(INT_MAX)) return INT_MAX;
-  return int(t);
-}
 
 std::unique_ptr<Gdiplus::GraphicsPath> PathOf(const Draw3::GShape& shape) {
   return std::unique_ptr<Gdiplus::GraphicsPath>(shape.CreatePath());
@@ -122,7 +111,7 @@ std::unique_ptr<Gdiplus::GraphicsPath> GMbImageState::GetOutlinePath() {
   return PathOf(box);
 }
 
-void GMbImageState::SetValue(double x) { SetState(TruncToInt(x)); }
+void GMbImageState::SetValue(double x) { SetState(ValueToState(x)); }
 
 void GMbImageState::GetStateRange(int* first, int* last, int* current) {
   if (first) *first = 0;
@@ -141,14 +130,14 @@ void GMbImageState::ApplyColorPreset(int preset) {
 int GMbImageState::InRange(double x, double* nearest) {
   int first = 0, last = 0;
   GetStateRange(&first, &last, nullptr);
-  const int t = TruncToInt(x);
+  const int t = ValueToState(x);
   if (first <= t && t <= last) return 1;
   if (nearest) *nearest = x < first ? first : last;
   return 0;
 }
 
 int GMbImageState::StepToward(double target, double* applied) {
-  const int t = TruncToInt(target);
+  const int t = ValueToState(target);
   if (t == state) return 0;
   SetState(t);
   if (applied) *applied = GetState();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "draw/angle_math.h"
 #include "model/layer.h"
@@ -99,6 +100,13 @@ int GMember::AngleValueFromPoint(double* out, int snap, int x, int y) {
   if (result == v) return 0;
   if (out) *out = result;
   return 1;
+}
+
+int ValueToState(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (x <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(x);
 }
 
 }  // namespace GGauge

@@ -55,4 +55,7 @@ class GMember : public GDataSystem {
   int32_t mode = 5;  // 5 = display only; anything else answers the mouse
 };
 
+// A value as a state number: truncated toward zero and held to the int range (NaN gives 0).
+int ValueToState(double x);
+
 }  // namespace GGauge
