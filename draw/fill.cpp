@@ -1,5 +1,8 @@
 #include "draw/fill.h"
 
+#include "draw/position.h"
+#include "draw/render_state.h"
+
 namespace Draw3 {
 
 using Gdiplus::RectF;
@@ -95,12 +98,7 @@ void GFill::DrawPicture(Gdiplus::Graphics& graphics, const RectF& rect) const {
 
   RectF dest = rect;
   if (type == FillPictureFit) {
-    const REAL a = iw / ih;
-    if (rect.Width / rect.Height >= a) {
-      dest = RectF(rect.X + (rect.Width - a * rect.Height) / 2, rect.Y, a * rect.Height, rect.Height);
-    } else {
-      dest = RectF(rect.X, rect.Y + (rect.Height - rect.Width / a) / 2, rect.Width, rect.Width / a);
-    }
+    FitAspectRect(iw, ih, rect, dest);
   } else if (type == FillPictureCentered) {
     dest = RectF(rect.X + (rect.Width - iw) / 2, rect.Y + (rect.Height - ih) / 2, iw, ih);
   }
@@ -122,11 +120,9 @@ void GFill::DrawPicture(Gdiplus::Graphics& graphics, const RectF& rect) const {
     dest.Y += 0.1f;
   }
 
-  const Gdiplus::SmoothingMode kept = graphics.GetSmoothingMode();
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeDefault);
+  const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeDefault);
   graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQuality);
   graphics.DrawImage(image, dest, source.X, source.Y, source.Width, source.Height, Gdiplus::UnitPixel);
-  graphics.SetSmoothingMode(kept);
 }
 
 int GFill::GetPictureMode() const {

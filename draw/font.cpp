@@ -1,6 +1,7 @@
 #include "draw/font.h"
 
 #include "draw/position.h"
+#include "draw/render_state.h"
 
 namespace Draw3 {
 
@@ -32,6 +33,17 @@ void GFont::Create(Gdiplus::Graphics& /*graphics*/) {
   font = std::make_unique<Gdiplus::Font>(lf);
 }
 
+namespace {
+
+// Text is drawn and measured with one format: typographic, aligned by the anchor code.
+std::unique_ptr<Gdiplus::StringFormat> AlignedFormat(int alignment) {
+  std::unique_ptr<Gdiplus::StringFormat> format(Gdiplus::StringFormat::GenericTypographic()->Clone());
+  ApplyTextAlign(alignment, *format);
+  return format;
+}
+
+}  // namespace
+
 template <typename F>
 void GFont::Turned(Gdiplus::Graphics& graphics, double x, double y, double angle, F draw) {
   if (angle > -0.0001 && angle < 0.0001) {
@@ -50,14 +62,11 @@ void GFont::Turned(Gdiplus::Graphics& graphics, double x, double y, double angle
 void GFont::DrawString(const std::wstring& text, Gdiplus::Graphics& graphics, int alignment, double x, double y,
                        double angle) {
   if (!font || !brush) return;
-  const Gdiplus::TextRenderingHint hint = graphics.GetTextRenderingHint();
-  graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-  std::unique_ptr<Gdiplus::StringFormat> format(Gdiplus::StringFormat::GenericTypographic()->Clone());
-  ApplyTextAlign(alignment, *format);
+  const TextHintScope hint(graphics, Gdiplus::TextRenderingHintAntiAlias);
+  const std::unique_ptr<Gdiplus::StringFormat> format = AlignedFormat(alignment);
   const Gdiplus::RectF layout(REAL(x), REAL(y), 0, 0);
   Turned(graphics, x, y, angle,
          [&] { graphics.DrawString(text, -1, font.get(), layout, format.get(), brush.get()); });
-  graphics.SetTextRenderingHint(hint);
 }
 
 void GFont::MeasureString(const std::wstring& text, Gdiplus::Graphics& graphics, double x, double y, double angle,
@@ -65,19 +74,20 @@ void GFont::MeasureString(const std::wstring& text, Gdiplus::Graphics& graphics,
   out = Gdiplus::RectF();
   if (!font) return;
   // Measured as it is drawn: the same format and rendering hint.
-  const Gdiplus::TextRenderingHint hint = graphics.GetTextRenderingHint();
-  graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-  std::unique_ptr<Gdiplus::StringFormat> format(Gdiplus::StringFormat::GenericTypographic()->Clone());
-  ApplyTextAlign(AnchorCenter, *format);
+  const TextHintScope hint(graphics, Gdiplus::TextRenderingHintAntiAlias);
+  const std::unique_ptr<Gdiplus::StringFormat> format = AlignedFormat(AnchorCenter);
   const Gdiplus::RectF layout(REAL(x), REAL(y), 0, 0);
   Turned(graphics, x, y, angle, [&] { graphics.MeasureString(text, -1, font.get(), layout, format.get(), &out); });
-  graphics.SetTextRenderingHint(hint);
 }
 
 void GFont::DrawStringOnce(const std::wstring& text, Gdiplus::Graphics& graphics, double x, double y,
                            double angle) {
   Create(graphics);
   DrawString(text, graphics, AnchorCenter, x, y, angle);
+  Release();
+}
+
+void GFont::Release() {
   font.reset();
   brush.reset();
 }

@@ -35,6 +35,8 @@ class GFont {
                      Gdiplus::RectF& out);
   // Create, DrawString centred, then the font and brush are released.
   void DrawStringOnce(const std::wstring& text, Gdiplus::Graphics& graphics, double x, double y, double angle);
+  // Drops the font and brush that Create made.
+  void Release();
 
   std::wstring face = L"Verdana";  // at most 31 characters are used
   Gdiplus::ARGB color = 0xFF000000u;

@@ -10,12 +10,6 @@ namespace Draw3 {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr int kCentred = 4;  // anchor code: the text's centre on the point
-
-void ReleaseFont(GFont& font) {
-  font.font.reset();
-  font.brush.reset();
-}
 
 // The quarter of the turn the angle lies in: trunc(v) / 90 in integer division, taken of the angle
 // brought into [0, 360) so that counter-clockwise scales (negative angles) get the same quarters
@@ -75,9 +69,9 @@ void GPaintStringCircular::Draw(Gdiplus::Graphics& graphics, GFont& font) {
     const double y = cy + std::cos(theta) * R;
     // A label wider than the circle has no inside position.
     if (!std::isfinite(x) || !std::isfinite(y)) continue;
-    font.DrawString(texts[i], graphics, kCentred, x, y, rotation);
+    font.DrawString(texts[i], graphics, AnchorCenter, x, y, rotation);
   }
-  ReleaseFont(font);
+  font.Release();
 }
 
 GPaintStringH::GPaintStringH() : values{0.0}, rect(Gdiplus::RectF(0, 0, 100, 100)) {}
@@ -93,9 +87,9 @@ void GPaintStringH::Draw(Gdiplus::Graphics& graphics, GFont& font) {
     if (placement == 0) y += box.Height / 2;
     if (placement == 2) y -= box.Height / 2;
     y -= offset;
-    font.DrawString(texts[i], graphics, kCentred, x, y, 0);
+    font.DrawString(texts[i], graphics, AnchorCenter, x, y, 0);
   }
-  ReleaseFont(font);
+  font.Release();
 }
 
 void GPaintStringV::Draw(Gdiplus::Graphics& graphics, GFont& font) {
@@ -109,9 +103,9 @@ void GPaintStringV::Draw(Gdiplus::Graphics& graphics, GFont& font) {
     if (placement == 0) x += box.Width / 2;
     if (placement == 2) x -= box.Width / 2;
     x -= offset;
-    font.DrawString(texts[i], graphics, kCentred, x, y, 0);
+    font.DrawString(texts[i], graphics, AnchorCenter, x, y, 0);
   }
-  ReleaseFont(font);
+  font.Release();
 }
 
 }  // namespace Draw3
