@@ -1,10 +1,7 @@
 #include "draw/picture_cells.h"
 
-#include <memory>
-
 #include "draw/angle_math.h"
 #include "model/stream/byte_stream.h"
-#include "shell/canvas/png_resource.h"
 
 using Gdiplus::Image;
 
@@ -45,24 +42,11 @@ void GShapePictureSingle::ClearCells() {
 
 void GShapePictureSingle::Assign(const GShapePictureSingle& source) {
   if (&source == this) return;
-  // The source may only borrow the very image we own: then we keep ours rather than free it. (When
-  // we are the borrower, the source's image is taken as any other.)
-  const bool sameImage = source.image.image != nullptr && source.image.image == image.image && !image.borrowed;
-  TakenImage taken;
-  if (sameImage) {
-    taken = {image.image, image.borrowed};
-    image.image = nullptr;
-    image.borrowed = 0;
-  } else {
-    taken = TakeFrom(source.image);
-  }
-  ClearCells();
+  ReplaceImageFrom(source.image);
   mode = source.mode;
   cellFrom = source.cellFrom;
   cellTo = source.cellTo;
   cellRects = source.cellRects;
-  image.image = taken.image;
-  image.borrowed = taken.borrowed;
 }
 
 void GShapePictureSingle::Serialize(ByteStream& stream) {
@@ -112,23 +96,17 @@ ImageHolder* GShapePictureSingle::GetPicture(double value) {
     if (!CellHolds(cellFrom[i], cellTo[i], v)) continue;
     if (cellCanvas == nullptr) cellCanvas = new ImageHolder;
     const PictureCellRect& r = cellRects[i];
-    std::unique_ptr<Gdiplus::Graphics> source = ImageHolder::CreateGraphics(image, Gdiplus::SmoothingModeDefault);
-    ImageHolder::CreateBitmap(source.get(), *cellCanvas, r.width, r.height);
-    if (image.image != nullptr && cellCanvas->image != nullptr) {
-      Gdiplus::Graphics cut(cellCanvas->image);
-      cut.SetSmoothingMode(Gdiplus::SmoothingModeDefault);
-      cut.DrawImage(image.image, Gdiplus::RectF(0, 0, float(r.width), float(r.height)), float(r.x), float(r.y),
-                    float(r.width), float(r.height), Gdiplus::UnitPixel);
-    }
+    ImageHolder::CopyPart(*cellCanvas, image, r.x, r.y, r.width, r.height);
     return cellCanvas;
   }
   return nullptr;
 }
 
-void GShapePictureSingle::ReplaceImageFrom(ImageHolder& holder) {
+void GShapePictureSingle::ReplaceImageFrom(const ImageHolder& holder) {
   TakenImage taken;
   if (&holder == &image || (holder.image != nullptr && holder.image == image.image && !image.borrowed)) {
-    // Our own image (or a holder that only borrows it): keep it as it is held.
+    // Our own image (or a holder that only borrows it, as another picture's may): keep it as it is
+    // held rather than free it.
     taken = {image.image, image.borrowed};
     image.image = nullptr;
     image.borrowed = 0;
@@ -179,9 +157,7 @@ void GShapePictureSingle::AddRotaryCells() {
 
 void GShapePictureSingle::LoadRotaryStrip(int pngId) {
   ClearCells();
-  std::unique_ptr<Gdiplus::Bitmap> png = LoadPngResourceChecked(pngId);
-  if (!png) return;
-  ImageHolder::Attach(image, png.release());
+  if (!ImageHolder::LoadPng(pngId, image)) return;
   AddRotaryCells();
   SetMode(0);
 }
@@ -194,9 +170,7 @@ void GShapePictureSingle::SetRotaryStrip(ImageHolder& holder) {
 
 void GShapePictureSingle::LoadStateStrip(int pngId, int stateCount) {
   ClearCells();
-  std::unique_ptr<Gdiplus::Bitmap> png = LoadPngResourceChecked(pngId);
-  if (!png) return;
-  ImageHolder::Attach(image, png.release());
+  if (!ImageHolder::LoadPng(pngId, image)) return;
   AddStateCells(stateCount);
   SetMode(0);
 }
@@ -221,7 +195,7 @@ void GShapePictureSingle::SetStripFrame(ImageHolder& holder, int frame) {
   const int w = holder.image != nullptr ? int(holder.image->GetWidth()) : 0;
   const int h = holder.image != nullptr ? int(holder.image->GetHeight()) : 0;
   const int half = w / 2;
-  if (holder.image != nullptr) ImageHolder::CopyPart(part, holder, frame * half, half, h);
+  if (holder.image != nullptr) ImageHolder::CopyPart(part, holder, frame * half, 0, half, h);
   ClearCells();
   image.image = part.image;
   part.image = nullptr;

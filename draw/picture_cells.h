@@ -66,7 +66,7 @@ class GShapePictureSingle : public GShapePicture {
  private:
   // Takes the holder's image before ClearCells can release it (the holder may be our own image or
   // the canvas that GetPicture handed out), then clears and installs it.
-  void ReplaceImageFrom(ImageHolder& holder);
+  void ReplaceImageFrom(const ImageHolder& holder);
   void AddRotaryCells();
   void AddStateCells(int stateCount);
   void AddWholeImageCell(double from, double to);

@@ -17,16 +17,15 @@ Bitmap& DesktopSurface() {
 
 std::unique_ptr<Graphics> CreateDesktopGraphics() { return std::make_unique<Graphics>(&DesktopSurface()); }
 
+std::unique_ptr<Bitmap> CreateCompatibleBitmap(int width, int height, const Graphics* reference) {
+  if (reference != nullptr) return std::make_unique<Bitmap>(width, height, reference);
+  return std::make_unique<Bitmap>(width, height, CreateDesktopGraphics().get());
+}
+
 int GdiCanvas::Create(GdiCanvas& canvas, int width, int height, Gdiplus::SmoothingMode smoothing,
                       const Graphics* reference) {
-  std::unique_ptr<Graphics> desktop;
-  if (reference == nullptr) {
-    desktop = CreateDesktopGraphics();
-    if (!desktop) return 0;
-    reference = desktop.get();
-  }
   // Build first, then replace: the reference may be this canvas's own graphics.
-  auto bitmap = std::make_unique<Bitmap>(width, height, reference);
+  std::unique_ptr<Bitmap> bitmap = CreateCompatibleBitmap(width, height, reference);
   auto graphics = std::make_unique<Graphics>(bitmap.get());
   graphics->SetSmoothingMode(smoothing);
   Release(canvas);

@@ -11,8 +11,7 @@ struct GdiCanvas {
   std::unique_ptr<Gdiplus::Graphics> graphics;
 
   // (Re)creates the canvas at width x height, compatible with the reference graphics (or with the
-  // desktop when none is given), with the given smoothing mode. 0 when no desktop graphics can be
-  // made; the canvas is then left as it was.
+  // desktop when none is given), with the given smoothing mode. Returns 1.
   static int Create(GdiCanvas& canvas, int width, int height, Gdiplus::SmoothingMode smoothing,
                     const Gdiplus::Graphics* reference = nullptr);
   static void Release(GdiCanvas& canvas);
@@ -28,3 +27,6 @@ struct GdiCanvas {
 // A graphics on the desktop, used only as the reference for "compatible" bitmaps. Our desktop
 // is always there, so this never fails.
 std::unique_ptr<Gdiplus::Graphics> CreateDesktopGraphics();
+// A transparent width x height bitmap compatible with the reference graphics, or with the desktop
+// when none is given.
+std::unique_ptr<Gdiplus::Bitmap> CreateCompatibleBitmap(int width, int height, const Gdiplus::Graphics* reference);

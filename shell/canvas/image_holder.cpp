@@ -24,13 +24,7 @@ void ImageHolder::Attach(ImageHolder& holder, Gdiplus::Image* image) {
 
 int ImageHolder::CreateBitmap(const Graphics* reference, ImageHolder& holder, int width, int height) {
   Reset(holder);
-  std::unique_ptr<Graphics> desktop;
-  if (reference == nullptr) {
-    desktop = CreateDesktopGraphics();
-    if (!desktop) return 0;
-    reference = desktop.get();
-  }
-  holder.image = new Bitmap(width, height, reference);
+  holder.image = CreateCompatibleBitmap(width, height, reference).release();
   return 1;
 }
 
@@ -41,15 +35,15 @@ std::unique_ptr<Graphics> ImageHolder::CreateGraphics(ImageHolder& holder, Gdipl
   return graphics;
 }
 
-void ImageHolder::CopyPart(ImageHolder& target, const ImageHolder& source, int x, int width, int height) {
+void ImageHolder::CopyPart(ImageHolder& target, const ImageHolder& source, int x, int y, int width, int height) {
   // The new bitmap is filled before the target lets go of its image, which may be the source's.
   std::unique_ptr<Graphics> sourceGraphics;
   if (source.image != nullptr) sourceGraphics = std::make_unique<Graphics>(source.image);
   ImageHolder part;
-  if (!CreateBitmap(sourceGraphics.get(), part, width, height)) return;
+  CreateBitmap(sourceGraphics.get(), part, width, height);
   if (source.image != nullptr) {
     Graphics g(part.image);
-    g.DrawImage(source.image, Gdiplus::RectF(0, 0, float(width), float(height)), float(x), 0.0f,
+    g.DrawImage(source.image, Gdiplus::RectF(0, 0, float(width), float(height)), float(x), float(y),
                 float(width), float(height), Gdiplus::UnitPixel);
   }
   sourceGraphics.reset();

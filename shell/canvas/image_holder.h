@@ -22,13 +22,14 @@ struct ImageHolder {
   // Holds the image as owned. Handing the holder its own image keeps it as it is.
   static void Attach(ImageHolder& holder, Gdiplus::Image* image);
   // An owned, transparent width x height bitmap compatible with the reference graphics (or the
-  // desktop when none is given). 0 when no desktop graphics can be made.
+  // desktop when none is given). Returns 1.
   static int CreateBitmap(const Gdiplus::Graphics* reference, ImageHolder& holder, int width, int height);
   // A graphics on the held image with the smoothing mode; null when the holder is empty.
   static std::unique_ptr<Gdiplus::Graphics> CreateGraphics(ImageHolder& holder, Gdiplus::SmoothingMode smoothing);
-  // Makes the target a width x height bitmap holding the strip (x, 0, width, height) of the
-  // source's image, in pixel units. The source may be the target itself.
-  static void CopyPart(ImageHolder& target, const ImageHolder& source, int x, int width, int height);
+  // Makes the target a width x height bitmap holding the part (x, y, width, height) of the
+  // source's image, in pixel units; an empty source gives a transparent bitmap. The source may be
+  // the target itself.
+  static void CopyPart(ImageHolder& target, const ImageHolder& source, int x, int y, int width, int height);
   // Decodes a picture file into the holder. 0 for an empty path or a file that does not decode
   // (the holder is then unchanged).
   static int LoadFile(const std::wstring& path, ImageHolder& holder);

@@ -117,7 +117,7 @@ TEST(ImageHolder, OwnershipRules) {
   EXPECT_EQ(own->GetPixelArgb(0, 0), kRed);
 
   // A strip of the holder's own image, copied into the same holder.
-  ImageHolder::CopyPart(holder, holder, 1, 2, 3);
+  ImageHolder::CopyPart(holder, holder, 1, 0, 2, 3);
   ASSERT_NE(holder.image, nullptr);
   EXPECT_EQ(holder.image->GetWidth(), 2u);
   EXPECT_EQ(holder.image->GetPixelArgb(1, 2), kGreen);
