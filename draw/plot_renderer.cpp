@@ -75,8 +75,15 @@ void FillBox(Graphics& g, int type, Gdiplus::ARGB c1, Gdiplus::ARGB c2, const Re
   fill.color2 = c2;
   Gdiplus::GraphicsPath path;
   path.AddRectangle(r);
-  fill.CreateBrush(&path, r);
-  if (fill.brush) g.FillPath(fill.brush.get(), &path);
+  fill.Fill(g, &path, r);
+}
+
+// Every sample of the channel in pixels, in order.
+std::vector<PointF> PixelsOf(const GPlotControl& plot, const PlotChannelSettings& channel) {
+  std::vector<PointF> pts;
+  pts.reserve(channel.points.size());
+  for (const PlotPoint& p : channel.points) pts.push_back(plot.ValueToPixel(p.x, p.y));
+  return pts;
 }
 
 }  // namespace
@@ -375,10 +382,7 @@ void GPlotControl::DrawChannels(Graphics& graphics, PlotChannelList* channels) {
     PlotChannelSettings* ch = *it;
     if (!ch || ch->points.size() < 2) continue;
     if (xyMode == 1) {
-      std::vector<PointF> pts;
-      pts.reserve(ch->points.size());
-      for (const PlotPoint& p : ch->points) pts.push_back(ValueToPixel(p.x, p.y));
-      DrawChannelLine(graphics, pts, *ch);
+      DrawChannelLine(graphics, PixelsOf(*this, *ch), *ch);
     } else {
       DrawRealTimeChannel(graphics, *ch);
     }
@@ -390,17 +394,15 @@ void GPlotControl::DrawRealTimeChannel(Graphics& graphics, PlotChannelSettings& 
   const double end = xAxisSettings->minimum + xAxisSettings->span;
   const bool forward = xAxisSettings->span >= 0;
   const PlotPoint newest = ch.points.back();
-  std::vector<PointF> pts;
   if (forward ? newest.x <= end : newest.x >= end) {
-    pts.reserve(ch.points.size());
-    for (const PlotPoint& p : ch.points) pts.push_back(ValueToPixel(p.x, p.y));
-    DrawChannelLine(graphics, pts, ch);
+    DrawChannelLine(graphics, PixelsOf(*this, ch), ch);
     return;
   }
   // Scrolled: collect from the newest sample back to the first one that lies left of the view
   // once shifted (it is kept so the curve reaches the edge), or that lies right of the newest.
   const float p = ValueToPixel(newest.x, newest.y).X;
   const float viewLeft = p - plotRect.Width;
+  std::vector<PointF> pts;
   for (auto it = ch.points.rbegin(); it != ch.points.rend(); ++it) {
     const PointF px = ValueToPixel(it->x, it->y);
     pts.push_back(px);
@@ -412,28 +414,27 @@ void GPlotControl::DrawRealTimeChannel(Graphics& graphics, PlotChannelSettings& 
   const size_t n = ch.points.size(), collected = pts.size();
   if (n > 2 * collected && (collected > 50 || n > 50))
     ch.points.erase(ch.points.begin(), ch.points.begin() + std::ptrdiff_t(n - collected - 1));
-  DrawChannelLine(graphics, pts, ch);
+  DrawChannelLine(graphics, std::move(pts), ch);
 }
 
-void GPlotControl::DrawChannelLine(Graphics& graphics, const std::vector<PointF>& points,
+void GPlotControl::DrawChannelLine(Graphics& graphics, std::vector<PointF> line,
                                    const PlotChannelSettings& channel) {
-  if (points.empty()) return;
-  std::vector<PointF> line;
-  if (channel.lineStyle == 0) {
-    line = points;
-  } else if (channel.lineStyle == 1) {
+  if (line.empty()) return;
+  if (channel.lineStyle == 1) {
     // Horizontal to the next x, then vertical to its y; samples at the same x are skipped.
-    PointF prev = points.front();
-    line.push_back(prev);
-    for (size_t i = 1; i < points.size(); ++i) {
-      const PointF& q = points[i];
+    std::vector<PointF> steps;
+    PointF prev = line.front();
+    steps.push_back(prev);
+    for (size_t i = 1; i < line.size(); ++i) {
+      const PointF& q = line[i];
       if (std::fabs(q.X - prev.X) < 0.0001f) continue;
-      line.push_back(PointF(q.X, prev.Y));
-      line.push_back(q);
+      steps.push_back(PointF(q.X, prev.Y));
+      steps.push_back(q);
       prev = q;
     }
-    if (line.size() < 2) line.push_back(points.back());
-  } else {
+    if (steps.size() < 2) steps.push_back(line.back());
+    line = std::move(steps);
+  } else if (channel.lineStyle != 0) {
     return;
   }
   if (mirrorX)

@@ -29,8 +29,9 @@ class GPlotControl {
                   const GGauge::PlotChannelList* channels);
   // Real-time mode drops the samples of each channel that have scrolled out of view.
   void DrawChannels(Gdiplus::Graphics& graphics, GGauge::PlotChannelList* channels);
-  // The polyline or step line through pixel points in the channel's colour and width.
-  void DrawChannelLine(Gdiplus::Graphics& graphics, const std::vector<Gdiplus::PointF>& points,
+  // The polyline or step line through pixel points in the channel's colour and width. The points
+  // are taken by value: the renderer hands over the list it has just built.
+  void DrawChannelLine(Gdiplus::Graphics& graphics, std::vector<Gdiplus::PointF> points,
                        const GGauge::PlotChannelSettings& channel);
   void ClearCaches();
 
