@@ -28,19 +28,12 @@ std::unique_ptr<GShapeThermometerEx> GPaintThermometerT::MakeShape(double length
 
 void GPaintThermometerT::Draw(Gdiplus::Graphics& graphics, const GFill* bodyFill, const GFill* columnFill,
                               const GBorder* border) {
-  const double fullLength = rect.Height + topExtension;
-  {
-    const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
-    PaintShapeByBounds(graphics, *MakeShape(fullLength), bodyFill, nullptr);
-  }
-  {
-    const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
-    PaintShapeByBounds(graphics, *MakeShape(rect.Height * value / 360), columnFill, nullptr);
-  }
-  {
-    const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
-    PaintShapeByBounds(graphics, *MakeShape(fullLength), nullptr, border);
-  }
+  const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
+  const std::unique_ptr<GShapeThermometerEx> body = MakeShape(rect.Height + topExtension);
+  PaintShapeByBounds(graphics, *body, bodyFill, nullptr);
+  PaintShapeByBounds(graphics, *MakeShape(rect.Height * value / 360), columnFill, nullptr);
+  // The outline goes on last, over the column.
+  PaintShapeByBounds(graphics, *body, nullptr, border);
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GPaintThermometerT::GetHitPath() {
