@@ -45,14 +45,17 @@ GBorder MakeBorder(ARGB color, REAL width) {
   return border;
 }
 
+// A shape of the class laid over the rectangle.
+template <typename Shape>
+Shape ShapeOver(const RectF& r) {
+  Shape shape;
+  static_cast<RectF&>(shape) = r;
+  return shape;
+}
+
 template <typename Shape>
 void PaintFigure(Graphics& g, const RectF& r, const GFill& fill, const GBorder* border) {
-  Shape shape;
-  shape.X = r.X;
-  shape.Y = r.Y;
-  shape.Width = r.Width;
-  shape.Height = r.Height;
-  PaintShape(g, shape, &fill, border);
+  PaintShape(g, ShapeOver<Shape>(r), &fill, border);
 }
 
 std::unique_ptr<LinearGradientBrush> Ramp(const RectF& r, ARGB from, ARGB to, Gdiplus::LinearGradientMode mode) {
@@ -95,22 +98,11 @@ void GState::DrawDefault(Graphics& graphics, const RectF& rect) const {
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GState::GetHitPath(const RectF& rect) const {
-  const LampBox b(rect);
-  GShapeEllipse circle;
-  circle.X = b.disc.X;
-  circle.Y = b.disc.Y;
-  circle.Width = b.disc.Width;
-  circle.Height = b.disc.Height;
-  return ShapePath(circle);
+  return ShapePath(ShapeOver<GShapeEllipse>(LampBox(rect).disc));
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GStateRect::GetHitPath(const RectF& rect) const {
-  GShapeRect shape;
-  shape.X = rect.X;
-  shape.Y = rect.Y;
-  shape.Width = rect.Width;
-  shape.Height = rect.Height;
-  return ShapePath(shape);
+  return ShapePath(ShapeOver<GShapeRect>(rect));
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GStateRect2::GetHitPath(const RectF& rect) const {
