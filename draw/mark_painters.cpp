@@ -48,6 +48,29 @@ void AppendMoved(GraphicsPath& result, const GShape& mark, const Gdiplus::Matrix
   result.AddPath(path.get(), false);
 }
 
+// The mark at the start (value 0) of a horizontal scale, moved up by the offset. A placement code
+// outside 0-2 leaves it at the origin.
+std::unique_ptr<GShape> MarkAtStartH(const GPaintCircular& painter, const GShape& shape) {
+  std::unique_ptr<GShape> mark(shape.Clone());
+  mark->X = 0;
+  mark->Y = 0;
+  const Position& r = painter.rect;
+  mark->PlaceAt(DialAnchor(painter.placement), mark->Width, mark->Height, r.X, r.Y + r.Height / 2);
+  mark->Y -= painter.offset;
+  return mark;
+}
+
+// The quarter-turned mark at the start (value 0) of a vertical scale, moved left by the offset.
+std::unique_ptr<GShape> MarkAtStartV(const GPaintCircular& painter, const GShape& shape) {
+  std::unique_ptr<GShape> mark(shape.CloneRotated());
+  mark->X = 0;
+  mark->Y = 0;
+  const Position& r = painter.rect;
+  mark->PlaceAt(VerticalAnchor(painter.placement), mark->Width, mark->Height, r.X + r.Width / 2, r.Y + r.Height);
+  mark->X -= painter.offset;
+  return mark;
+}
+
 }  // namespace
 
 GPaintCircular::GPaintCircular() : values{0.0}, rect(Gdiplus::RectF(0, 0, 100, 100)) {}
@@ -133,14 +156,11 @@ std::unique_ptr<GraphicsPath> GPaintCircular::GetHitPath(const GShape& shape) {
 
 void GPaintLinearH::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fill, const GBorder* border) {
   if (values.empty()) return;
-  const std::unique_ptr<GShape> mark(shape.Clone());
-  mark->X = 0;
-  mark->Y = 0;
+  // The picture does not depend on where the mark stands.
+  const std::unique_ptr<GShape> mark = MarkAtStartH(*this, shape);
   const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
   const double pad = (PictureWidth(*picture) - mark->Width) / 2;
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
-  mark->PlaceAt(DialAnchor(placement), mark->Width, mark->Height, rect.X, rect.Y + rect.Height / 2);
-  mark->Y -= offset;
   for (double v : values) {
     if (Placeable(v)) DrawImageAt(graphics, mark->X - pad + v * rect.Width / 360, mark->Y - pad, *picture);
   }
@@ -148,11 +168,7 @@ void GPaintLinearH::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fi
 
 std::unique_ptr<GraphicsPath> GPaintLinearH::GetHitPath(const GShape& shape) {
   if (values.empty()) return nullptr;
-  const std::unique_ptr<GShape> mark(shape.Clone());
-  mark->X = 0;
-  mark->Y = 0;
-  mark->PlaceAt(DialAnchor(placement), mark->Width, mark->Height, rect.X, rect.Y + rect.Height / 2);
-  mark->Y -= offset;
+  const std::unique_ptr<GShape> mark = MarkAtStartH(*this, shape);
   auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
   for (double v : values) {
     if (!Placeable(v)) continue;
@@ -165,18 +181,11 @@ std::unique_ptr<GraphicsPath> GPaintLinearH::GetHitPath(const GShape& shape) {
 
 void GPaintLinearV::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fill, const GBorder* border) {
   if (values.empty()) return;
-  const std::unique_ptr<GShape> mark(shape.CloneRotated());
-  mark->X = 0;
-  mark->Y = 0;
-  std::unique_ptr<ImageHolder> picture;
-  {
-    const std::unique_ptr<GFill> turned = fill != nullptr ? fill->CloneRotated() : nullptr;
-    picture = RenderMarkPicture(*mark, border, turned.get(), nullptr);
-  }
+  const std::unique_ptr<GShape> mark = MarkAtStartV(*this, shape);
+  const std::unique_ptr<GFill> turned = fill != nullptr ? fill->CloneRotated() : nullptr;
+  const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, turned.get(), nullptr);
   const double pad = (PictureWidth(*picture) - mark->Width) / 2;
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
-  mark->PlaceAt(VerticalAnchor(placement), mark->Width, mark->Height, rect.X + rect.Width / 2, rect.Y + rect.Height);
-  mark->X -= offset;
   for (double v : values) {
     if (Placeable(v)) DrawImageAt(graphics, mark->X - pad, mark->Y - pad - v * rect.Height / 360, *picture);
   }
@@ -184,11 +193,7 @@ void GPaintLinearV::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fi
 
 std::unique_ptr<GraphicsPath> GPaintLinearV::GetHitPath(const GShape& shape) {
   if (values.empty()) return nullptr;
-  const std::unique_ptr<GShape> mark(shape.CloneRotated());
-  mark->X = 0;
-  mark->Y = 0;
-  mark->PlaceAt(VerticalAnchor(placement), mark->Width, mark->Height, rect.X + rect.Width / 2, rect.Y + rect.Height);
-  mark->X -= offset;
+  const std::unique_ptr<GShape> mark = MarkAtStartV(*this, shape);
   auto result = std::make_unique<GraphicsPath>(Gdiplus::FillModeAlternate);
   for (double v : values) {
     if (!Placeable(v)) continue;
