@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "platform/gdiplus/image_codec.h"
 #include "platform/sys/utf.h"
@@ -45,47 +46,28 @@ void ByteStream::Take(void* p, size_t n) {
   cursor += n;
 }
 
-void ByteStream::WriteInt(int32_t v) {
-  uint8_t b[4];
+template <typename T>
+void ByteStream::Put(T v) {
+  uint8_t b[sizeof(T)];
   ToLittleEndian(v, b);
-  Append(b, 4);
-}
-void ByteStream::WriteColor(Gdiplus::ARGB v) {
-  uint8_t b[4];
-  ToLittleEndian(v, b);
-  Append(b, 4);
-}
-void ByteStream::WriteFloat(float v) {
-  uint8_t b[4];
-  ToLittleEndian(v, b);
-  Append(b, 4);
-}
-void ByteStream::WriteDouble(double v) {
-  uint8_t b[8];
-  ToLittleEndian(v, b);
-  Append(b, 8);
+  Append(b, sizeof(T));
 }
 
-void ByteStream::ReadInt(int32_t& v) {
-  uint8_t b[4];
-  Take(b, 4);
-  v = FromLittleEndian<int32_t>(b);
+template <typename T>
+void ByteStream::Get(T& v) {
+  uint8_t b[sizeof(T)];
+  Take(b, sizeof(T));
+  v = FromLittleEndian<T>(b);
 }
-void ByteStream::ReadColor(Gdiplus::ARGB& v) {
-  uint8_t b[4];
-  Take(b, 4);
-  v = FromLittleEndian<Gdiplus::ARGB>(b);
-}
-void ByteStream::ReadFloat(float& v) {
-  uint8_t b[4];
-  Take(b, 4);
-  v = FromLittleEndian<float>(b);
-}
-void ByteStream::ReadDouble(double& v) {
-  uint8_t b[8];
-  Take(b, 8);
-  v = FromLittleEndian<double>(b);
-}
+
+void ByteStream::WriteInt(int32_t v) { Put(v); }
+void ByteStream::WriteColor(Gdiplus::ARGB v) { Put(v); }
+void ByteStream::WriteFloat(float v) { Put(v); }
+void ByteStream::WriteDouble(double v) { Put(v); }
+void ByteStream::ReadInt(int32_t& v) { Get(v); }
+void ByteStream::ReadColor(Gdiplus::ARGB& v) { Get(v); }
+void ByteStream::ReadFloat(float& v) { Get(v); }
+void ByteStream::ReadDouble(double& v) { Get(v); }
 
 void ByteStream::SerializeVersion(VersionPair& pair) {
   if (storing) {
@@ -142,7 +124,7 @@ void ByteStream::ReadImage(ImageHolder& holder) {
     throw ByteStreamError("byte stream: picture block of " + std::to_string(count) + " bytes at offset " +
                           std::to_string(cursor) + " runs past the end");
   }
-  std::vector<unsigned char> block(bytes.begin() + cursor, bytes.begin() + cursor + count);
+  const std::span<const unsigned char> block(bytes.data() + cursor, size_t(count));
   cursor += size_t(count);
   std::unique_ptr<Gdiplus::Bitmap> decoded = Gdiplus::DecodePng(block);
   if (decoded && decoded->GetLastStatus() == Gdiplus::Ok) ImageHolder::Attach(holder, decoded.release());

@@ -86,6 +86,11 @@ class ByteStream {
  private:
   void Append(const void* p, size_t n);
   void Take(void* p, size_t n);
+  // One value as its little-endian bytes.
+  template <typename T>
+  void Put(T v);
+  template <typename T>
+  void Get(T& v);
 };
 
 // The index of the PNG encoder ("image/png") among the installed encoders, its class id copied
