@@ -14,13 +14,13 @@ LRESULT DefaultHitTest(HWND hwnd, POINT pt) {
   Window* w = FindLocked(hwnd);
   if (!w) return HTNOWHERE;
   const RECT s = ScreenRectLocked(*w);
-  if (pt.x < s.left || pt.x >= s.right || pt.y < s.top || pt.y >= s.bottom) return HTNOWHERE;
+  if (!InRect(s, pt)) return HTNOWHERE;
   const POINT o = ClientOriginLocked(*w);
   const RECT c = ClientRectLocked(*w);
-  if (pt.x >= o.x && pt.x < o.x + c.right && pt.y >= o.y && pt.y < o.y + c.bottom) return HTCLIENT;
+  if (InRect(RECT{o.x, o.y, o.x + c.right, o.y + c.bottom}, pt)) return HTCLIENT;
   if ((w->style & WS_CAPTION) == WS_CAPTION && pt.y < o.y && pt.x >= o.x && pt.x < o.x + c.right) {
-    const RECT in = NcInsetsLocked(*w);
-    if (pt.y >= s.top + (in.left)) return HTCAPTION;
+    const LONG frame = NcInsetsLocked(*w).left;  // the top frame is as thick as the sides
+    if (pt.y >= s.top + frame) return HTCAPTION;
   }
   return HTBORDER;
 }

@@ -17,8 +17,6 @@ namespace {
 constexpr uint64_t kDoubleClickMs = 500;
 constexpr int kDoubleClickHalfBox = 2;  // SM_CXDOUBLECLK / 2
 
-bool InRect(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
-
 bool Hits(const Window& w, POINT pt) {
   const RECT s = ScreenRectLocked(w);
   if (!InRect(s, pt)) return false;

@@ -123,6 +123,11 @@ RECT ScreenRectLocked(const Window& w) {
   return RECT{w.rect.left + base.x, w.rect.top + base.y, w.rect.right + base.x, w.rect.bottom + base.y};
 }
 
+POINT ClientPosLocked(const Window& w) {
+  const RECT in = NcInsetsLocked(w);
+  return POINT{w.rect.left + in.left, w.rect.top + in.top};
+}
+
 POINT ClientOriginLocked(const Window& w) {
   const RECT s = ScreenRectLocked(w);
   const RECT in = NcInsetsLocked(w);

@@ -155,11 +155,17 @@ int CopyToBuffer(std::wstring_view text, LPWSTR buffer, int maxCount);
 // Answers senders still waiting on a queue that goes away with 0.
 void ReleaseSenders(std::deque<std::shared_ptr<PendingSend>>& pending);
 
+// Whether p lies in r, its right and bottom edges excluded.
+inline bool InRect(const RECT& r, POINT p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
 // --- helpers that expect G().m to be held ---
 Window* FindLocked(HWND hwnd);
 RECT NcInsetsLocked(const Window& w);
 RECT ClientRectLocked(const Window& w);       // (0, 0, width, height)
 POINT ClientOriginLocked(const Window& w);    // client (0,0) in screen coordinates
+POINT ClientPosLocked(const Window& w);       // client (0,0) in the parent's client coordinates
 RECT ScreenRectLocked(const Window& w);       // window rectangle in screen coordinates
 bool IsVisibleLocked(const Window& w);        // this window and every ancestor visible
 HWND RootLocked(HWND hwnd);                   // top-level ancestor

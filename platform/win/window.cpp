@@ -200,16 +200,14 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     DestroyWindow(hwnd);
     return nullptr;
   }
-  if (!IsWindow(hwnd)) return nullptr;
   RECT client{};
-  GetClientRect(hwnd, &client);
   POINT origin{0, 0};
   {
     std::lock_guard lock(g.m);
-    if (Window* w = FindLocked(hwnd)) {
-      const RECT in = NcInsetsLocked(*w);
-      origin = POINT{w->rect.left + in.left, w->rect.top + in.top};
-    }
+    Window* w = FindLocked(hwnd);
+    if (!w) return nullptr;
+    client = ClientRectLocked(*w);
+    origin = ClientPosLocked(*w);
   }
   SendMessageW(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
   SendMessageW(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
@@ -461,11 +459,12 @@ int GetDlgCtrlID(HWND hwnd) {
 }
 
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
+  const std::wstring wantedClass = className ? Lower(className) : std::wstring();
   std::lock_guard lock(G().m);
   for (HWND t : G().topLevels) {
     Window* w = FindLocked(t);
     if (!w) continue;
-    if (className && (!w->cls || Lower(w->cls->name) != Lower(className))) continue;
+    if (className && (!w->cls || Lower(w->cls->name) != wantedClass)) continue;
     if (windowName && w->text != windowName) continue;
     return t;
   }

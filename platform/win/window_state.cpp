@@ -217,8 +217,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         }
       }
     }
-    const RECT in = NcInsetsLocked(*w);
-    clientPos = POINT{r.left + in.left, r.top + in.top};
+    clientPos = ClientPosLocked(*w);
     native = w->native;
     screen = ScreenRectLocked(*w);
   }
