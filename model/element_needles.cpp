@@ -4,7 +4,6 @@
 #include "model/color_preset.h"
 #include "model/layer.h"
 #include "model/mark_drawing.h"
-#include "model/mark_shapes.h"
 #include "model/masked_draw.h"
 
 namespace GGauge {
@@ -165,11 +164,7 @@ GMemberMarkerRound::GMemberMarkerRound() {
 }
 
 std::unique_ptr<Draw3::GShape> GMemberMarkerRound::CreateNeedleShape(int s) {
-  LayerFrame f;
-  if (!GetLayerFrame(*this, f)) return nullptr;
-  std::unique_ptr<Draw3::GShape> shape = MakeMarkShape(s);
-  PlaceMarkShape(*shape, width * f.unit, length * f.unit);
-  return shape;
+  return CreateLayerMarkShape(*this, s, width, length);
 }
 
 void GMemberMarkerRound::ApplyColorPreset(int preset) {

@@ -3,7 +3,6 @@
 #include "model/color_preset.h"
 #include "model/layer.h"
 #include "model/mark_drawing.h"
-#include "model/mark_shapes.h"
 
 namespace GGauge {
 namespace {
@@ -114,11 +113,7 @@ void GMemberNeedleMarkerLine::Serialize(ByteStream& stream) {
 }
 
 std::unique_ptr<Draw3::GShape> GMemberNeedleMarkerLine::CreateMarkShape(int s) {
-  LayerFrame f;
-  if (!GetLayerFrame(*this, f)) return nullptr;
-  std::unique_ptr<Draw3::GShape> shape = MakeMarkShape(s);
-  PlaceMarkShape(*shape, width * f.unit, length * f.unit);
-  return shape;
+  return CreateLayerMarkShape(*this, s, width, length);
 }
 
 std::unique_ptr<Draw3::GPaintCircular> GMemberNeedleMarkerLine::CreateMarkPainter(bool forShadow) {

@@ -5,12 +5,17 @@
 #include "draw/mark_painters.h"
 #include "draw/shape.h"
 #include "model/appearance.h"
+#include "model/member.h"
 #include "model/v3_update.h"
 
 namespace GGauge {
 
 // Puts the shape at (0, 0) with the given pixel size: the painter moves it to each mark.
 void PlaceMarkShape(Draw3::GShape& shape, double width, double height);
+
+// The mark shape of the style, width x length percent units of the element's layer, placed at
+// (0, 0); null without a layer.
+std::unique_ptr<Draw3::GShape> CreateLayerMarkShape(const GMember& element, int style, double width, double length);
 
 // The marks filled with the look's fill and outlined with its border (unit: pixels per percent
 // unit); picture styles take no outline.
