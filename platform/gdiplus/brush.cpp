@@ -41,7 +41,7 @@ cairo_pattern_t* SolidBrush::CreatePattern() const { return detail::ColorPattern
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& c1, const Color& c2, LinearGradientMode mode)
     : Brush(BrushTypeLinearGradient), rect_(rect), c1_(c1), c2_(c2) {
-  if (!Finite({rect.X, rect.Y, rect.Width, rect.Height}) || rect.Width == 0 || rect.Height == 0) {
+  if (!Finite(rect) || rect.Width == 0 || rect.Height == 0) {
     Record(InvalidParameter);
     return;
   }

@@ -1,6 +1,6 @@
 #include "platform/gdiplus/cairo_util.h"
 
-#include <cmath>
+#include "platform/gdiplus/finite.h"
 
 namespace Gdiplus::detail {
 
@@ -35,12 +35,7 @@ cairo_matrix_t ToCairo(const Matrix& m) {
 }
 
 bool UsableMatrix(const cairo_matrix_t& m) {
-  const double v[6] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
-  for (double d : v) {
-    if (!std::isfinite(d)) return false;
-  }
-  const double det = m.xx * m.yy - m.yx * m.xy;
-  return det != 0 && std::isfinite(det) && std::isfinite(1.0 / det);
+  return Finite({m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}) && InvertibleDeterminant(m.xx * m.yy - m.yx * m.xy);
 }
 
 cairo_pattern_t* ColorPattern(Color c) {

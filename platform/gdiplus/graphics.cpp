@@ -53,7 +53,7 @@ std::vector<unsigned char> Rasterize(const Region& r, int w, int h, double ox, d
       cairo_t* cr = cairo_create(s);
       cairo_translate(cr, ox + 0.5, oy + 0.5);
       cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-      if (detail::AllFinite(step.path.Points())) {
+      if (Finite(step.path.Points())) {
         detail::EmitPath(cr, step.path);
         cairo_set_fill_rule(cr, detail::FillRule(step.path.GetFillMode()));
         cairo_fill(cr);
@@ -106,7 +106,7 @@ Graphics::Graphics(Image* image) {
 }
 
 Graphics::Graphics(HDC dc) {
-  if (dc && dc->surface && std::isfinite(dc->originX) && std::isfinite(dc->originY)) {
+  if (dc && dc->surface && Finite({dc->originX, dc->originY})) {
     Init(dc->surface, dc->originX, dc->originY);
   } else {
     last_ = InvalidParameter;
@@ -329,7 +329,7 @@ Status Graphics::SetClipPath(const GraphicsPath& devicePath, CombineMode mode) {
 }
 
 Status Graphics::SetClip(const RectF& r, CombineMode mode) {
-  if (!Finite({r.X, r.Y, r.Width, r.Height})) return Record(InvalidParameter);
+  if (!Finite(r)) return Record(InvalidParameter);
   GraphicsPath p;
   p.AddRectangle(r);
   p.Transform(&world_);
@@ -337,7 +337,7 @@ Status Graphics::SetClip(const RectF& r, CombineMode mode) {
 }
 
 Status Graphics::SetClip(const GraphicsPath* path, CombineMode mode) {
-  if (!path || !detail::AllFinite(path->Points())) return Record(InvalidParameter);
+  if (!path || !Finite(path->Points())) return Record(InvalidParameter);
   GraphicsPath p = *path;
   p.Transform(&world_);
   return SetClipPath(p, mode);
@@ -436,7 +436,7 @@ cairo_pattern_t* Graphics::CreateSource(const Brush* b, const RectF* reach, Stat
 
 Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
   if (!cr_ || !b) return Record(InvalidParameter);
-  if (path.GetLastStatus() != Ok || !detail::AllFinite(path.Points())) return Record(InvalidParameter);
+  if (path.GetLastStatus() != Ok || !Finite(path.Points())) return Record(InvalidParameter);
   double left = kMaxDevice, top = kMaxDevice, right = -kMaxDevice, bottom = -kMaxDevice;
   for (const PointF& p : path.Points()) {
     const PointF d = world_.Apply(p);
@@ -479,7 +479,7 @@ Status Graphics::Clear(const Color& c) {
 }
 
 Status Graphics::FillRectangle(const Brush* b, const RectF& r) {
-  if (!Finite({r.X, r.Y, r.Width, r.Height})) return Record(InvalidParameter);
+  if (!Finite(r)) return Record(InvalidParameter);
   if (r.Width <= 0 || r.Height <= 0) return Ok;
   GraphicsPath p;
   p.AddRectangle(r);
@@ -542,7 +542,7 @@ Status Graphics::FillRegion(const Brush* b, const Region* region) {
 
 Status Graphics::Stroke(const Pen* pen, const GraphicsPath& path) {
   if (!cr_ || !pen) return Record(InvalidParameter);
-  if (path.GetLastStatus() != Ok || !detail::AllFinite(path.Points())) return Record(InvalidParameter);
+  if (path.GetLastStatus() != Ok || !Finite(path.Points())) return Record(InvalidParameter);
   for (const PointF& p : path.Points()) {
     const PointF d = world_.Apply(p);
     if (!(std::fabs(d.X) < kMaxDevice && std::fabs(d.Y) < kMaxDevice)) return Record(InvalidParameter);
@@ -623,7 +623,7 @@ Status Graphics::DrawPolygon(const Pen* p, const PointF* pts, INT count) {
 }
 
 Status Graphics::DrawRectangle(const Pen* p, const RectF& r) {
-  if (!Finite({r.X, r.Y, r.Width, r.Height})) return Record(InvalidParameter);
+  if (!Finite(r)) return Record(InvalidParameter);
   if (r.Width < 0 || r.Height < 0) return Ok;
   GraphicsPath path;
   path.AddRectangle(r);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/text_context.h"
 
@@ -35,10 +36,6 @@ struct TextPlan {
   bool clip = false;
   INT codepoints = 0;
 };
-
-bool Finite(const RectF& r) {
-  return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
-}
 
 bool IsTrailingSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\u3000' || c == L'\r'; }
 
@@ -106,7 +103,7 @@ double LineWidth(PangoLayoutLine* line, const char* utf8) {
 // Lays the text out against the graphics' current context (world transform and hint applied).
 Status Plan(const Graphics& g, const std::wstring& text, INT length, const Font* font, const RectF& layout,
             const StringFormat* format, TextPlan* plan) {
-  if (!font || !font->IsAvailable() || length < -1 || !Finite(layout) || layout.Width < 0 || layout.Height < 0)
+  if (!font || !font->IsAvailable() || length < -1 || !detail::Finite(layout) || layout.Width < 0 || layout.Height < 0)
     return InvalidParameter;
   if (!format) format = StringFormat::GenericDefault();
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/finite.h"
 
 namespace Gdiplus {
 namespace {
@@ -71,7 +72,7 @@ Bitmap::Bitmap(INT width, INT height) : Image(NewSurface(width, height)) {}
 Bitmap::Bitmap(INT width, INT height, const Graphics*) : Bitmap(width, height) {}
 
 Bitmap* Bitmap::Clone(const RectF& r) const {
-  if (!std::isfinite(r.X) || !std::isfinite(r.Y) || !std::isfinite(r.Width) || !std::isfinite(r.Height)) {
+  if (!detail::Finite(r)) {
     last_ = InvalidParameter;
     return new Bitmap(nullptr);
   }

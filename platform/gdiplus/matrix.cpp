@@ -49,9 +49,7 @@ Status Matrix::Multiply(const Matrix* other, MatrixOrder order) {
   REAL r[6];
   if (order == MatrixOrderPrepend) Product(other->m_, m_, r);
   else Product(m_, other->m_, r);
-  for (REAL v : r) {
-    if (!std::isfinite(v)) return last_ = InvalidParameter;
-  }
+  if (!Finite({r[0], r[1], r[2], r[3], r[4], r[5]})) return last_ = InvalidParameter;
   for (int i = 0; i < 6; ++i) m_[i] = r[i];
   return Ok;
 }
@@ -95,7 +93,7 @@ Status Matrix::Shear(REAL sx, REAL sy, MatrixOrder order) {
 
 Status Matrix::Invert() {
   const double det = double(m_[0]) * m_[3] - double(m_[1]) * m_[2];
-  if (det == 0 || !std::isfinite(det) || !std::isfinite(1.0 / det)) return last_ = InvalidParameter;
+  if (!detail::InvertibleDeterminant(det)) return last_ = InvalidParameter;
   const double a = m_[3] / det, b = -m_[1] / det, c = -m_[2] / det, d = m_[0] / det;
   const double e = -(m_[4] * a + m_[5] * c), f = -(m_[4] * b + m_[5] * d);
   if (!Finite({a, b, c, d, e, f})) return last_ = InvalidParameter;
@@ -119,8 +117,7 @@ bool Matrix::IsIdentity() const {
 }
 
 bool Matrix::IsInvertible() const {
-  const double det = double(m_[0]) * m_[3] - double(m_[1]) * m_[2];
-  return det != 0 && std::isfinite(det) && std::isfinite(1.0 / det);
+  return detail::InvertibleDeterminant(double(m_[0]) * m_[3] - double(m_[1]) * m_[2]);
 }
 
 bool Matrix::Equals(const Matrix* other) const {

@@ -12,13 +12,6 @@ namespace {
 
 using detail::Finite;
 
-bool FinitePoints(const PointF* pts, INT count) {
-  for (INT i = 0; i < count; ++i) {
-    if (!std::isfinite(pts[i].X) || !std::isfinite(pts[i].Y)) return false;
-  }
-  return true;
-}
-
 constexpr double kPi = 3.14159265358979323846;
 
 // Parametric angle of the ellipse point whose polar angle is theta (radians), continuous and
@@ -142,14 +135,14 @@ Status GraphicsPath::AddLine(REAL x1, REAL y1, REAL x2, REAL y2) {
 }
 
 Status GraphicsPath::AddLines(const PointF* pts, INT count) {
-  if (!pts || count < 1 || !FinitePoints(pts, count)) return Record(InvalidParameter);
+  if (!pts || count < 1 || !Finite(std::span(pts, size_t(count)))) return Record(InvalidParameter);
   BeginOrJoin(pts[0]);
   for (INT i = 1; i < count; ++i) AppendPoint(pts[i], PathPointTypeLine);
   return Ok;
 }
 
 Status GraphicsPath::AddPolygon(const PointF* pts, INT count) {
-  if (!pts || count < 2 || !FinitePoints(pts, count)) return Record(InvalidParameter);
+  if (!pts || count < 2 || !Finite(std::span(pts, size_t(count)))) return Record(InvalidParameter);
   startNew_ = true;
   BeginOrJoin(pts[0]);
   for (INT i = 1; i < count; ++i) AppendPoint(pts[i], PathPointTypeLine);
@@ -157,7 +150,7 @@ Status GraphicsPath::AddPolygon(const PointF* pts, INT count) {
 }
 
 Status GraphicsPath::AddRectangle(const RectF& r) {
-  if (!Finite({r.X, r.Y, r.Width, r.Height})) return Record(InvalidParameter);
+  if (!Finite(r)) return Record(InvalidParameter);
   const PointF pts[4] = {{r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}};
   startNew_ = true;
   AppendPoint(pts[0], PathPointTypeStart);
@@ -213,7 +206,7 @@ Status GraphicsPath::AddBezier(const PointF& p1, const PointF& p2, const PointF&
 }
 
 Status GraphicsPath::AddBeziers(const PointF* pts, INT count) {
-  if (!pts || count < 4 || (count - 1) % 3 != 0 || !FinitePoints(pts, count)) return Record(InvalidParameter);
+  if (!pts || count < 4 || (count - 1) % 3 != 0 || !Finite(std::span(pts, size_t(count)))) return Record(InvalidParameter);
   BeginOrJoin(pts[0]);
   for (INT i = 1; i < count; ++i) AppendPoint(pts[i], PathPointTypeBezier);
   return Ok;
@@ -222,7 +215,7 @@ Status GraphicsPath::AddBeziers(const PointF* pts, INT count) {
 Status GraphicsPath::AddCurve(const PointF* pts, INT count) { return AddCurve(pts, count, 0.5f); }
 
 Status GraphicsPath::AddCurve(const PointF* pts, INT count, REAL tension) {
-  if (!pts || count < 2 || !std::isfinite(tension) || !FinitePoints(pts, count)) return Record(InvalidParameter);
+  if (!pts || count < 2 || !Finite({tension}) || !Finite(std::span(pts, size_t(count)))) return Record(InvalidParameter);
   const std::vector<PointF> b = CardinalBeziers(pts, count, tension, false);
   BeginOrJoin(b[0]);
   for (size_t i = 1; i < b.size(); ++i) AppendPoint(b[i], PathPointTypeBezier);
@@ -230,7 +223,7 @@ Status GraphicsPath::AddCurve(const PointF* pts, INT count, REAL tension) {
 }
 
 Status GraphicsPath::AddClosedCurve(const PointF* pts, INT count, REAL tension) {
-  if (!pts || count < 2 || !std::isfinite(tension) || !FinitePoints(pts, count)) return Record(InvalidParameter);
+  if (!pts || count < 2 || !Finite({tension}) || !Finite(std::span(pts, size_t(count)))) return Record(InvalidParameter);
   const std::vector<PointF> b = CardinalBeziers(pts, count, tension, true);
   startNew_ = true;
   AppendPoint(b[0], PathPointTypeStart);
@@ -283,7 +276,7 @@ Status GraphicsPath::GetLastPoint(PointF* p) const {
 }
 
 bool GraphicsPath::IsVisible(REAL x, REAL y) const {
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  if (!Finite({x, y})) return false;
   return detail::InsideFigures(detail::FlattenPath(*this), x, y, fillMode_);
 }
 

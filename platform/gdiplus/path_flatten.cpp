@@ -68,11 +68,4 @@ bool InsideFigures(const std::vector<FlatFigure>& figures, double x, double y, F
   return mode == FillModeWinding ? winding != 0 : (crossings & 1) != 0;
 }
 
-bool AllFinite(const std::vector<PointF>& points) {
-  for (const PointF& p : points) {
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return false;
-  }
-  return true;
-}
-
 }  // namespace Gdiplus::detail

@@ -20,7 +20,4 @@ std::vector<FlatFigure> FlattenPath(const GraphicsPath& path, double tolerance =
 // Inside test of the figures taken as closed polygons, by the fill rule.
 bool InsideFigures(const std::vector<FlatFigure>& figures, double x, double y, FillMode mode);
 
-// True when every coordinate is finite.
-bool AllFinite(const std::vector<PointF>& points);
-
 }  // namespace Gdiplus::detail

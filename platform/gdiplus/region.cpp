@@ -4,16 +4,14 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/gdiplus/finite.h"
+
 namespace Gdiplus {
 namespace {
 
 // The box reported for an infinite region.
 constexpr REAL kInfiniteOrigin = -4194304.0f;
 constexpr REAL kInfiniteSize = 8388608.0f;
-
-bool FiniteRect(const RectF& r) {
-  return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
-}
 
 Region::Step RectStep(const RectF& r) {
   Region::Step s;
@@ -53,7 +51,7 @@ Box StepBox(const Region::Step& s) {
 Region::Region() { MakeInfinite(); }
 
 Region::Region(const RectF& r) {
-  if (!FiniteRect(r)) {
+  if (!detail::Finite(r)) {
     last_ = InvalidParameter;
     MakeEmpty();
     return;
@@ -132,7 +130,7 @@ Status Region::CombineRegion(CombineMode mode, const Region* r) {
 }
 
 Status Region::Union(const RectF& r) {
-  if (!FiniteRect(r)) return last_ = InvalidParameter;
+  if (!detail::Finite(r)) return last_ = InvalidParameter;
   return Combine(CombineModeUnion, RectStep(r));
 }
 Status Region::Union(const GraphicsPath* p) {
@@ -142,7 +140,7 @@ Status Region::Union(const GraphicsPath* p) {
 Status Region::Union(const Region* r) { return CombineRegion(CombineModeUnion, r); }
 
 Status Region::Intersect(const RectF& r) {
-  if (!FiniteRect(r)) return last_ = InvalidParameter;
+  if (!detail::Finite(r)) return last_ = InvalidParameter;
   return Combine(CombineModeIntersect, RectStep(r));
 }
 Status Region::Intersect(const GraphicsPath* p) {
@@ -152,7 +150,7 @@ Status Region::Intersect(const GraphicsPath* p) {
 Status Region::Intersect(const Region* r) { return CombineRegion(CombineModeIntersect, r); }
 
 Status Region::Exclude(const RectF& r) {
-  if (!FiniteRect(r)) return last_ = InvalidParameter;
+  if (!detail::Finite(r)) return last_ = InvalidParameter;
   return Combine(CombineModeExclude, RectStep(r));
 }
 Status Region::Exclude(const GraphicsPath* p) {
@@ -162,7 +160,7 @@ Status Region::Exclude(const GraphicsPath* p) {
 Status Region::Exclude(const Region* r) { return CombineRegion(CombineModeExclude, r); }
 
 Status Region::Translate(REAL dx, REAL dy) {
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return last_ = InvalidParameter;
+  if (!detail::Finite({dx, dy})) return last_ = InvalidParameter;
   Matrix m(1, 0, 0, 1, dx, dy);
   return Transform(&m);
 }
@@ -182,7 +180,7 @@ Status Region::Transform(const Matrix* m) {
 }
 
 bool Region::IsVisible(REAL x, REAL y, const Graphics*) const {
-  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  if (!detail::Finite({x, y})) return false;
   bool in = false;
   for (const Step& s : steps_) {
     const bool here = StepContains(s, x, y);
