@@ -71,6 +71,14 @@ void PaintRadialDisc(Graphics& g, ARGB c1, ARGB c2, const LampBox& b) {
   PaintFigure<GShapeEllipse>(g, b.disc, fill, &rim);
 }
 
+// The vertical-gradient face with a wide mid-tone rim (styles 1 and 3).
+template <typename Shape>
+void PaintRimmedFace(Graphics& g, ARGB c1, ARGB c2, const RectF& r, REAL radius) {
+  const LampFill fill(FillLinearVertical, c2, c1);
+  const GBorder rim = MakeBorder(MixColor(c1, c2), 0.25f * radius);
+  PaintFigure<Shape>(g, r, fill, &rim);
+}
+
 void PaintSphere(Graphics& g, ARGB c1, ARGB c2, const LampBox& b) {
   FillSphereDisc(g, c1, c2, PointF(b.cx, b.cy), b.R);
   const Gdiplus::Pen hairline(Gdiplus::Color(c2), b.R / 500);
@@ -117,9 +125,7 @@ void GStateCircular::Draw(Graphics& graphics, ARGB c1, ARGB c2, const RectF& rec
 void GStateCircular2::Draw(Graphics& graphics, ARGB c1, ARGB c2, const RectF& rect) const {
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
   const LampBox b(rect);
-  const LampFill fill(FillLinearVertical, c2, c1);
-  const GBorder rim = MakeBorder(MixColor(c1, c2), 0.25f * b.R);
-  PaintFigure<GShapeEllipse>(graphics, b.disc, fill, &rim);
+  PaintRimmedFace<GShapeEllipse>(graphics, c1, c2, b.disc, b.R);
 }
 
 void GStateCircularSignalLamp::Draw(Graphics& graphics, ARGB c1, ARGB c2, const RectF& rect) const {
@@ -135,10 +141,7 @@ void GStateCircularSignalLamp::Draw(Graphics& graphics, ARGB c1, ARGB c2, const 
 
 void GStateRect::Draw(Graphics& graphics, ARGB c1, ARGB c2, const RectF& rect) const {
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
-  const LampBox b(rect);
-  const LampFill fill(FillLinearVertical, c2, c1);
-  const GBorder rim = MakeBorder(MixColor(c1, c2), 0.25f * b.R);
-  PaintFigure<GShapeRect>(graphics, rect, fill, &rim);
+  PaintRimmedFace<GShapeRect>(graphics, c1, c2, rect, LampBox(rect).R);
 }
 
 void GStateCircular3::Draw(Graphics& graphics, ARGB c1, ARGB c2, const RectF& rect) const {
