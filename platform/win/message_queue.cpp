@@ -300,14 +300,7 @@ LRESULT DispatchMessageW(const MSG* msg) {
     if (!w || w->thread != CurrentThread()) return 0;
   }
   const LRESULT r = Deliver(msg->hwnd, msg->message, msg->wParam, msg->lParam, false);
-  if (msg->message == WM_PAINT) {
-    // A paint handler that never began painting would otherwise be asked again forever.
-    std::lock_guard lock(G().m);
-    if (Window* w = FindLocked(msg->hwnd); w && !w->painted) {
-      w->invalid = false;
-      w->erase = false;
-    }
-  }
+  if (msg->message == WM_PAINT) ValidateIfUnpainted(msg->hwnd);
   return r;
 }
 

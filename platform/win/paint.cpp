@@ -112,6 +112,11 @@ void Present(HWND hwnd) {
   if (win::HasBackend()) win::GetBackend().PresentWindow(root);
 }
 
+void ValidateIfUnpainted(HWND hwnd) {
+  std::lock_guard lock(G().m);
+  if (Window* w = FindLocked(hwnd); w && !w->painted) w->invalid = w->erase = false;
+}
+
 }  // namespace win::detail
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
@@ -155,8 +160,7 @@ BOOL UpdateWindow(HWND hwnd) {
     if (!w->invalid || !IsVisibleLocked(*w) || w->thread != CurrentThread()) return TRUE;
   }
   Deliver(hwnd, WM_PAINT, 0, 0, true);
-  std::lock_guard lock(G().m);
-  if (Window* w = FindLocked(hwnd); w && !w->painted) w->invalid = w->erase = false;
+  ValidateIfUnpainted(hwnd);
   return TRUE;
 }
 

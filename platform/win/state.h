@@ -188,6 +188,9 @@ void ReleaseInputStateFor(HWND hwnd);
 HWND HitTestScreen(POINT pt, int* hit);
 // Tells the backend that the window's top-level has new pixels (call without the lock).
 void Present(HWND hwnd);
+// After a WM_PAINT: a handler that never began painting leaves the window valid all the same,
+// or it would be asked to paint again forever.
+void ValidateIfUnpainted(HWND hwnd);
 bool GetKeyStateDown(UINT vk);
 void Wake();
 // Forgets the calling thread's queue, focus, capture, hooks and the global input state; for
