@@ -352,21 +352,14 @@ void CWnd::EndModalLoop(int result) {
   }
 }
 
-void CWnd::ClientToScreen(LPRECT r) const {
-  POINT a{r->left, r->top}, b{r->right, r->bottom};
-  ::ClientToScreen(m_hWnd, &a);
-  ::ClientToScreen(m_hWnd, &b);
-  *r = RECT{a.x, a.y, b.x, b.y};
-}
-
-void CWnd::ScreenToClient(LPRECT r) const {
-  POINT a{r->left, r->top}, b{r->right, r->bottom};
-  ::ScreenToClient(m_hWnd, &a);
-  ::ScreenToClient(m_hWnd, &b);
-  *r = RECT{a.x, a.y, b.x, b.y};
-}
-
 namespace {
+
+// A null window stands for the screen.
+void MapRect(HWND from, HWND to, LPRECT r) {
+  POINT corners[2] = {{r->left, r->top}, {r->right, r->bottom}};
+  ::MapWindowPoints(from, to, corners, 2);
+  *r = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
 
 BOOL ModifyStyleBits(HWND hwnd, int index, DWORD remove, DWORD add, UINT swpFlags) {
   const auto old = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, index));
@@ -379,6 +372,9 @@ BOOL ModifyStyleBits(HWND hwnd, int index, DWORD remove, DWORD add, UINT swpFlag
 }
 
 }  // namespace
+
+void CWnd::ClientToScreen(LPRECT r) const { MapRect(m_hWnd, nullptr, r); }
+void CWnd::ScreenToClient(LPRECT r) const { MapRect(nullptr, m_hWnd, r); }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT swpFlags) {
   return ModifyStyleBits(m_hWnd, GWL_STYLE, remove, add, swpFlags);
