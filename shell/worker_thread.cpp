@@ -15,6 +15,10 @@ WorkerThread::WorkerThread() = default;
 
 WorkerThread::~WorkerThread() {
   Stop();
+  DeleteOwnedData();  // Stop does so only for a thread that was running
+}
+
+void WorkerThread::DeleteOwnedData() {
   if (ownsData && data != nullptr) {
     delete data;
     data = nullptr;
@@ -58,10 +62,7 @@ WorkerStopResult WorkerThread::Stop(int waits, uint32_t waitMs) {
   // Never killed: a thread past the bound may hold its owner's locks and objects, so it is
   // joined all the same.
   thread_.join();
-  if (ownsData && data != nullptr) {
-    delete data;
-    data = nullptr;
-  }
+  DeleteOwnedData();
   return inTime ? WorkerStopResult::kStopped : WorkerStopResult::kStoppedLate;
 }
 

@@ -68,6 +68,8 @@ class WorkerThread {
   void StartSequence(ThreadProc proc, ThreadData* threadData, void* param, sys::Event* setFirst);
 
  private:
+  void DeleteOwnedData();
+
   std::thread thread_;
   sys::Event finished_{true, false};
 };
