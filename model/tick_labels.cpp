@@ -27,13 +27,13 @@ void SetFontColour(FontHelper& font, int preset, int presetCount) {
   if (preset >= 0 && preset < presetCount) font.color = kColours[preset];
 }
 
-void DrawWith(Gdiplus::Graphics& graphics, const GMember& element, const FontHelper& font,
-              Draw3::GPaintStringCircular* circular, Draw3::GPaintStringH* line) {
+// The painter's texts in the font sized for the element's layer.
+template <typename Painter>
+void DrawWith(Gdiplus::Graphics& graphics, const GMember& element, const FontHelper& font, Painter& painter) {
   FrameGeometry g;
   if (!GetFrameGeometry(element, g)) return;
   const std::unique_ptr<Draw3::GFont> gfont = font.CreateGFont(g.unit);
-  if (circular) circular->Draw(graphics, *gfont);
-  if (line) line->Draw(graphics, *gfont);
+  painter.Draw(graphics, *gfont);
 }
 
 std::unique_ptr<Draw3::GPaintStringCircular> CircularPainter(const FrameGeometry& g, double radius,
@@ -83,7 +83,7 @@ std::unique_ptr<Draw3::GPaintStringCircular> GMemberScalesTextRound::CreateLabel
 }
 
 void GMemberScalesTextRound::Draw(Gdiplus::Graphics& graphics) {
-  if (const auto painter = CreateLabelPainter()) DrawWith(graphics, *this, font, painter.get(), nullptr);
+  if (const auto painter = CreateLabelPainter()) DrawWith(graphics, *this, font, *painter);
 }
 
 void GMemberScalesTextRound::ApplyColorPreset(int preset) { SetFontColour(font, preset, 2); }
@@ -125,7 +125,7 @@ std::unique_ptr<Draw3::GPaintStringCircular> GMbAdvTickLabels::CreateLabelPainte
 }
 
 void GMbAdvTickLabels::Draw(Gdiplus::Graphics& graphics) {
-  if (const auto painter = CreateLabelPainter()) DrawWith(graphics, *this, font, painter.get(), nullptr);
+  if (const auto painter = CreateLabelPainter()) DrawWith(graphics, *this, font, *painter);
 }
 
 void GMbAdvTickLabels::ApplyColorPreset(int preset) { SetFontColour(font, preset, 2); }
@@ -164,7 +164,7 @@ std::unique_ptr<Draw3::GPaintStringH> GMemberScalesTextLine::CreateLabelPainter(
 }
 
 void GMemberScalesTextLine::Draw(Gdiplus::Graphics& graphics) {
-  if (const auto painter = CreateLabelPainter()) DrawWith(graphics, *this, font, nullptr, painter.get());
+  if (const auto painter = CreateLabelPainter()) DrawWith(graphics, *this, font, *painter);
 }
 
 void GMemberScalesTextLine::ApplyColorPreset(int preset) { SetFontColour(font, preset, 3); }
