@@ -9,14 +9,13 @@ namespace GGauge {
 
 namespace {
 
-// The parent's renderer laid out over its rectangle with the X settings copy as both axes.
-Draw3::GPlotControl* LayoutAlone(GGroupLayer* parent, const PlotAxisSettings& axis, PlotChannelList* channels) {
-  DMPlotLayer* layer = AsPlotLayer(parent);
-  if (!layer || !layer->control) return nullptr;
+// The layer's renderer laid out over its rectangle with the axis settings copy as both axes.
+Draw3::GPlotControl* LayoutAlone(DMPlotLayer& layer, const PlotAxisSettings& axis, PlotChannelList* channels) {
+  if (!layer.control) return nullptr;
   Gdiplus::RectF r;
-  layer->GetLayoutRect(&r);
-  layer->control->Layout(&axis, &axis, channels, r.X, r.Y, r.Width, r.Height);
-  return layer->control.get();
+  layer.GetLayoutRect(&r);
+  layer.control->Layout(&axis, &axis, channels, r.X, r.Y, r.Width, r.Height);
+  return layer.control.get();
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void DMMbPlotAxesX::Serialize(ByteStream& stream) {
 void DMMbPlotAxesX::Draw(Gdiplus::Graphics& graphics) {
   DMPlotLayer* layer = AsPlotLayer(parent);
   if (!layer) return;
-  if (Draw3::GPlotControl* c = LayoutAlone(parent, layer->xAxisCopy, nullptr)) {
+  if (Draw3::GPlotControl* c = LayoutAlone(*layer, layer->xAxisCopy, nullptr)) {
     c->DrawBackground(graphics);
     c->DrawAxisX(graphics);
     c->ClearCaches();
@@ -57,7 +56,7 @@ DMMbPlotAxesY::DMMbPlotAxesY() {
 void DMMbPlotAxesY::Draw(Gdiplus::Graphics& graphics) {
   DMPlotLayer* layer = AsPlotLayer(parent);
   if (!layer) return;
-  if (Draw3::GPlotControl* c = LayoutAlone(parent, layer->yAxisCopy, nullptr)) {
+  if (Draw3::GPlotControl* c = LayoutAlone(*layer, layer->yAxisCopy, nullptr)) {
     c->DrawBackground(graphics);
     c->DrawAxisY(graphics);
     c->ClearCaches();
@@ -84,7 +83,7 @@ void DMMbPlotLegend::Draw(Gdiplus::Graphics& graphics) {
   if (!layer) return;
   PlotChannelList channels;
   for (auto& channel : previewChannels) channels.push_back(&channel);
-  if (Draw3::GPlotControl* c = LayoutAlone(parent, layer->xAxisCopy, &channels)) {
+  if (Draw3::GPlotControl* c = LayoutAlone(*layer, layer->xAxisCopy, &channels)) {
     c->DrawBackground(graphics);
     c->DrawLegend(graphics, layer->legendCopy, &channels);
     c->ClearCaches();
@@ -110,7 +109,7 @@ void DMMbPlotChannel::Draw(Gdiplus::Graphics& graphics) {
   DMPlotLayer* layer = AsPlotLayer(parent);
   if (!layer) return;
   PlotChannelList channels{&settings};
-  if (Draw3::GPlotControl* c = LayoutAlone(parent, layer->xAxisCopy, &channels)) {
+  if (Draw3::GPlotControl* c = LayoutAlone(*layer, layer->xAxisCopy, &channels)) {
     c->DrawBackground(graphics);
     c->DrawChannels(graphics, &channels);
     c->ClearCaches();
