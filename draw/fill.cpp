@@ -1,5 +1,7 @@
 #include "draw/fill.h"
 
+#include <utility>
+
 #include "draw/position.h"
 #include "draw/render_state.h"
 
@@ -144,11 +146,10 @@ std::unique_ptr<GFill> GFill::CloneRotated() const {
     case FillTubeForwardDiagonal: rotated = FillTubeBackwardDiagonal; break;
     default: return Clone();
   }
-  // A changed type is never a picture type, so the picture is dropped by the constructor.
-  auto copy = std::make_unique<GFill>(rotated, nullptr);
-  copy->color1 = swapColours ? color2 : color1;
-  copy->color2 = swapColours ? color1 : color2;
-  copy->cellValue = cellValue;
+  // Only gradient types turn, and a gradient's clone holds no picture.
+  std::unique_ptr<GFill> copy = Clone();
+  copy->type = rotated;
+  if (swapColours) std::swap(copy->color1, copy->color2);
   return copy;
 }
 
