@@ -26,7 +26,7 @@ Position::Position(REAL radius, REAL centerX, REAL centerY) { SetCircle(centerX,
 
 Position::Position(int anchor, REAL x, REAL y, REAL width, REAL height)
     : RectF(0, 0, width, height) {
-  if (IsAnchor(anchor)) PlaceAt(anchor, width, height, x, y);
+  PlaceAt(anchor, width, height, x, y);
 }
 
 void Position::PlaceAt(int anchor, REAL width, REAL height, REAL x, REAL y) {
@@ -46,7 +46,7 @@ void Position::PlaceAt(int anchor, REAL width, REAL height, REAL x, REAL y) {
 void Position::Set(int anchor, REAL x, REAL y, REAL width, REAL height) {
   Width = width;
   Height = height;
-  if (IsAnchor(anchor)) PlaceAt(anchor, width, height, x, y);
+  PlaceAt(anchor, width, height, x, y);
 }
 
 void Position::SetSize(double width, double height) {
