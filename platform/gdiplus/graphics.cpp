@@ -69,21 +69,34 @@ std::vector<unsigned char> Rasterize(const Region& r, int w, int h, double ox, d
       }
       cairo_surface_destroy(s);
     }
-    for (size_t i = 0; i < n; ++i) {
-      const bool a = acc[i], b = here[i];
-      bool v = a;
-      switch (step.mode) {
-        case CombineModeReplace: v = b; break;
-        case CombineModeIntersect: v = a && b; break;
-        case CombineModeUnion: v = a || b; break;
-        case CombineModeXor: v = a != b; break;
-        case CombineModeExclude: v = a && !b; break;
-        case CombineModeComplement: v = b && !a; break;
-      }
-      acc[i] = v;
-    }
+    for (size_t i = 0; i < n; ++i) acc[i] = detail::Combined(step.mode, acc[i], here[i]);
   }
   return acc;
+}
+
+// The box of the path's points under the transform, moved by the layer origin; false for a failed
+// path and for one with a point that is not finite or lies past the device range.
+bool DeviceBox(const GraphicsPath& path, const Matrix& world, double ox, double oy, RectF* box) {
+  if (path.GetLastStatus() != Ok || !Finite(path.Points())) return false;
+  double left = kMaxDevice, top = kMaxDevice, right = -kMaxDevice, bottom = -kMaxDevice;
+  for (const PointF& p : path.Points()) {
+    const PointF d = world.Apply(p);
+    if (!(std::fabs(d.X) < kMaxDevice && std::fabs(d.Y) < kMaxDevice)) return false;
+    left = std::min(left, double(d.X)); right = std::max(right, double(d.X));
+    top = std::min(top, double(d.Y)); bottom = std::max(bottom, double(d.Y));
+  }
+  *box = RectF(REAL(left + ox), REAL(top + oy), REAL(right - left), REAL(bottom - top));
+  return true;
+}
+
+// Sets the context's matrix, or the identity (and false) when Cairo could not use it.
+bool SetUsableMatrix(cairo_t* cr, const cairo_matrix_t& m) {
+  if (!detail::UsableMatrix(m)) {
+    cairo_identity_matrix(cr);
+    return false;
+  }
+  cairo_set_matrix(cr, &m);
+  return true;
 }
 
 // Smallest stretch of the transform in any direction.
@@ -208,30 +221,22 @@ void Graphics::SetDeviceMatrix() const {
   cairo_set_matrix(cr_, &m);
 }
 
-bool Graphics::ApplyWorld() const {
-  if (!cr_) return false;
-  cairo_matrix_t m = detail::ToCairo(world_);
-  m.x0 += originX_ + 0.5;
-  m.y0 += originY_ + 0.5;
-  if (!detail::UsableMatrix(m)) {
-    cairo_identity_matrix(cr_);
-    return false;
-  }
-  cairo_set_matrix(cr_, &m);
-  return true;
-}
-
-bool Graphics::ApplyImageWorld() const {
+cairo_matrix_t Graphics::WorldToPixels() const {
   cairo_matrix_t m = detail::ToCairo(world_);
   m.x0 += originX_;
   m.y0 += originY_;
-  if (!detail::UsableMatrix(m)) {
-    cairo_identity_matrix(cr_);
-    return false;
-  }
-  cairo_set_matrix(cr_, &m);
-  return true;
+  return m;
 }
+
+bool Graphics::ApplyWorld() const {
+  if (!cr_) return false;
+  cairo_matrix_t m = WorldToPixels();
+  m.x0 += 0.5;
+  m.y0 += 0.5;
+  return SetUsableMatrix(cr_, m);
+}
+
+bool Graphics::ApplyImageWorld() const { return SetUsableMatrix(cr_, WorldToPixels()); }
 
 // ---- clip
 
@@ -292,8 +297,12 @@ void Graphics::ApplyClip() const {
   SetDeviceMatrix();
   if (!clip_) return;
   if (!clipReady_) BuildClip();
+  ClipTo(clipPieces_);
+}
+
+void Graphics::ClipTo(const std::vector<ClipPiece>& pieces) const {
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  for (const ClipPiece& p : clipPieces_) {
+  for (const ClipPiece& p : pieces) {
     cairo_new_path(cr_);
     detail::EmitPath(cr_, p.path);
     cairo_set_fill_rule(cr_, detail::FillRule(p.rule));
@@ -301,16 +310,9 @@ void Graphics::ApplyClip() const {
   }
 }
 
-Status Graphics::ClipToRegion(const Region& deviceRegion) const {
+void Graphics::ClipToRegion(const Region& deviceRegion) const {
   SetDeviceMatrix();
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-  for (const ClipPiece& p : PlanClip(deviceRegion)) {
-    cairo_new_path(cr_);
-    detail::EmitPath(cr_, p.path);
-    cairo_set_fill_rule(cr_, detail::FillRule(p.rule));
-    cairo_clip(cr_);
-  }
-  return Ok;
+  ClipTo(PlanClip(deviceRegion));
 }
 
 Status Graphics::SetClipRegion(const Region& r, CombineMode mode) {
@@ -411,9 +413,7 @@ cairo_pattern_t* Graphics::CreateSource(const Brush* b, const RectF* reach, Stat
     if (!p && b->GetLastStatus() != Ok) *failure = InvalidParameter;
     return p;
   }
-  cairo_matrix_t toPixels = detail::ToCairo(world_);
-  toPixels.x0 += originX_;
-  toPixels.y0 += originY_;
+  const cairo_matrix_t toPixels = WorldToPixels();
   if (!detail::UsableMatrix(toPixels)) {
     *failure = InvalidParameter;
     return nullptr;
@@ -436,16 +436,9 @@ cairo_pattern_t* Graphics::CreateSource(const Brush* b, const RectF* reach, Stat
 
 Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
   if (!cr_ || !b) return Record(InvalidParameter);
-  if (path.GetLastStatus() != Ok || !Finite(path.Points())) return Record(InvalidParameter);
-  double left = kMaxDevice, top = kMaxDevice, right = -kMaxDevice, bottom = -kMaxDevice;
-  for (const PointF& p : path.Points()) {
-    const PointF d = world_.Apply(p);
-    if (!(std::fabs(d.X) < kMaxDevice && std::fabs(d.Y) < kMaxDevice)) return Record(InvalidParameter);
-    left = std::min(left, double(d.X)); right = std::max(right, double(d.X));
-    top = std::min(top, double(d.Y)); bottom = std::max(bottom, double(d.Y));
-  }
+  RectF reach;
+  if (!DeviceBox(path, world_, originX_, originY_, &reach)) return Record(InvalidParameter);
   if (path.Points().empty()) return Ok;
-  const RectF reach(REAL(left + originX_), REAL(top + originY_), REAL(right - left), REAL(bottom - top));
   Status made;
   cairo_pattern_t* pattern = CreateSource(b, &reach, &made);
   if (!pattern) return Record(made);
@@ -542,11 +535,8 @@ Status Graphics::FillRegion(const Brush* b, const Region* region) {
 
 Status Graphics::Stroke(const Pen* pen, const GraphicsPath& path) {
   if (!cr_ || !pen) return Record(InvalidParameter);
-  if (path.GetLastStatus() != Ok || !Finite(path.Points())) return Record(InvalidParameter);
-  for (const PointF& p : path.Points()) {
-    const PointF d = world_.Apply(p);
-    if (!(std::fabs(d.X) < kMaxDevice && std::fabs(d.Y) < kMaxDevice)) return Record(InvalidParameter);
-  }
+  RectF reach;
+  if (!DeviceBox(path, world_, originX_, originY_, &reach)) return Record(InvalidParameter);
   Color colour;
   pen->GetColor(&colour);
   Status made = Ok;

@@ -124,6 +124,7 @@ class Graphics {
   void ApplyClip() const;
   void SetDeviceMatrix() const;   // device space of the layer: integer points are pixel centres
   bool ApplyImageWorld() const;   // world transform without the pixel-centre offset (images, textures)
+  cairo_matrix_t WorldToPixels() const;  // world to target pixels, pixel i covering i..i+1
   void InvalidateClip() { clipReady_ = false; }
   void BuildClip() const;
   Status CheckContext() const;  // replaces a context that went into an error state
@@ -138,12 +139,13 @@ class Graphics {
   Status Stroke(const Pen* p, const GraphicsPath& path);
   Status SetClipPath(const GraphicsPath& devicePath, CombineMode mode);
   Status SetClipRegion(const Region& deviceRegion, CombineMode mode);
-  Status ClipToRegion(const Region& deviceRegion) const;
+  void ClipToRegion(const Region& deviceRegion) const;
   struct ClipPiece {
     GraphicsPath path;
     FillMode rule;
   };
   std::vector<ClipPiece> PlanClip(const Region& deviceRegion) const;
+  void ClipTo(const std::vector<ClipPiece>& pieces) const;  // clips the context by each piece in turn
 
   mutable cairo_t* cr_ = nullptr;  // replaced if Cairo ever reports an error
   double originX_ = 0, originY_ = 0;

@@ -182,17 +182,7 @@ Status Region::Transform(const Matrix* m) {
 bool Region::IsVisible(REAL x, REAL y, const Graphics*) const {
   if (!detail::Finite({x, y})) return false;
   bool in = false;
-  for (const Step& s : steps_) {
-    const bool here = StepContains(s, x, y);
-    switch (s.mode) {
-      case CombineModeReplace: in = here; break;
-      case CombineModeIntersect: in = in && here; break;
-      case CombineModeUnion: in = in || here; break;
-      case CombineModeXor: in = in != here; break;
-      case CombineModeExclude: in = in && !here; break;
-      case CombineModeComplement: in = here && !in; break;
-    }
-  }
+  for (const Step& s : steps_) in = detail::Combined(s.mode, in, StepContains(s, x, y));
   return in;
 }
 

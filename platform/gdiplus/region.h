@@ -60,4 +60,21 @@ class Region {
   mutable Status last_ = Ok;
 };
 
+namespace detail {
+
+// Whether a point lies in a combination, from whether it lies in the area so far and in the operand.
+inline bool Combined(CombineMode mode, bool sofar, bool operand) {
+  switch (mode) {
+    case CombineModeReplace: return operand;
+    case CombineModeIntersect: return sofar && operand;
+    case CombineModeUnion: return sofar || operand;
+    case CombineModeXor: return sofar != operand;
+    case CombineModeExclude: return sofar && !operand;
+    case CombineModeComplement: return operand && !sofar;
+  }
+  return sofar;
+}
+
+}  // namespace detail
+
 }  // namespace Gdiplus
