@@ -44,12 +44,6 @@ Draw3::GShapeOctagon Octagon(double r, double cx, double cy, float cut) {
   return octagon;
 }
 
-// The fill over the shape's own rectangle.
-void FillShape(Gdiplus::Graphics& graphics, const Draw3::GFill& fill, const Draw3::GShape& shape) {
-  const std::unique_ptr<Gdiplus::GraphicsPath> path(shape.CreatePath());
-  fill.Fill(graphics, path.get(), shape);
-}
-
 ARGB Mix(ARGB c1, ARGB c2, double t) { return InterpolateColor(c1, c2, t, -1); }
 
 // The hole of the ring styles 11-13, and the corner cut of the octagon styles 15-17.
@@ -105,15 +99,8 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
   const std::unique_ptr<Draw3::GBorder> border = CreateGBorder(this->border, f.unit);
   const std::unique_ptr<Draw3::GFill> paint = CreateGFill(fill);
   const auto disc = [&](double k) { return Placed<Draw3::GShapeEllipse>(k * r, cx, cy); };
-  const auto fillDisc = [&](double k) {
-    if (paint) FillShape(graphics, *paint, disc(k));
-  };
-  const auto strokeRim = [&] {
-    if (!border) return;
-    const std::unique_ptr<Gdiplus::Pen> pen = border->CreatePen();
-    const std::unique_ptr<Gdiplus::GraphicsPath> path(disc(1).CreatePath());
-    if (pen && path) graphics.DrawPath(pen.get(), path.get());
-  };
+  const auto fillDisc = [&](double k) { Draw3::PaintShape(graphics, disc(k), paint.get(), nullptr); };
+  const auto strokeRim = [&] { Draw3::PaintShape(graphics, disc(1), nullptr, border.get()); };
   // The inner parts of the shaded styles only make sense on a gradient.
   const bool gradient = paint && paint->type != Draw3::FillSolid && paint->type != Draw3::FillNone;
   const ARGB c1 = fill.color1, c2 = fill.color2;
@@ -158,10 +145,10 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
         restore();
         if (style == 5) {
           paint->color1 = Mix(c1, c2, 0.5);
-          FillShape(graphics, *paint, Ring(0.85 * r, cx, cy, 0.4));
+          Draw3::PaintShape(graphics, Ring(0.85 * r, cx, cy, 0.4), paint.get(), nullptr);
         } else {
           paint->color1 = InterpolateColor(c1, c2, 0.2, 0.2);
-          FillShape(graphics, *paint, Ring(r, cx, cy, 0.15));
+          Draw3::PaintShape(graphics, Ring(r, cx, cy, 0.15), paint.get(), nullptr);
         }
         restore();
       }
@@ -214,7 +201,7 @@ void GMemberCap::Paint(Gdiplus::Graphics& graphics) {
     case 9:
     case 10:
     case kStyleUserPicture:
-      if (paint) FillShape(graphics, *paint, Placed<Draw3::GShapeRect>(r, cx, cy));
+      Draw3::PaintShape(graphics, Placed<Draw3::GShapeRect>(r, cx, cy), paint.get(), nullptr);
       break;
     case 11:
     case 12:
@@ -268,7 +255,7 @@ void GMemberCap::DrawShadow(Gdiplus::Graphics& graphics) {
   const std::unique_ptr<Draw3::GFill> paint = shadow.CreateFill();
   const std::unique_ptr<Draw3::GShape> shape =
       OutlineShape(f.cx + shadow.dx * f.unit, f.cy + shadow.dy * f.unit, radius * f.unit, true);
-  if (paint && shape) FillShape(graphics, *paint, *shape);
+  if (shape) Draw3::PaintShape(graphics, *shape, paint.get(), nullptr);
 }
 
 std::unique_ptr<Gdiplus::GraphicsPath> GMemberCap::GetOutlinePath() {

@@ -49,12 +49,6 @@ Draw3::GShapeSemiCircular2 HalfDisc(const RectF& rect, int orientation, int base
   return shape;
 }
 
-void FillShape(Gdiplus::Graphics& graphics, const Draw3::GShape& shape, const Draw3::GFill* fill) {
-  if (!fill) return;
-  const std::unique_ptr<Gdiplus::GraphicsPath> path(shape.CreatePath());
-  if (path) fill->Fill(graphics, path.get(), RectF(shape.X, shape.Y, shape.Width, shape.Height));
-}
-
 }  // namespace
 
 // ---- fan-shaped frame ----
@@ -171,7 +165,8 @@ void GMemberFrameSemiCircular::DrawRimmed(Gdiplus::Graphics& graphics) {
   const std::unique_ptr<Draw3::GFill> face = CreateGFill(fill);
   const std::unique_ptr<Draw3::GFill> rimFill = CreateGFill(rim);
   Draw3::PaintShape(graphics, HalfDisc(g.Square(g.radius), orientation, b0), rimFill.get(), pen.get());
-  FillShape(graphics, HalfDisc(g.Square(g.radius - k), orientation, std::max(0, b0 - kPixels)), face.get());
+  Draw3::PaintShape(graphics, HalfDisc(g.Square(g.radius - k), orientation, std::max(0, b0 - kPixels)), face.get(),
+                    nullptr);
 }
 
 void GMemberFrameSemiCircular::DrawBevelled(Gdiplus::Graphics& graphics) {
@@ -187,9 +182,9 @@ void GMemberFrameSemiCircular::DrawBevelled(Gdiplus::Graphics& graphics) {
   Draw3::PaintShape(graphics, HalfDisc(g.Square(g.radius), orientation, b0), rimFill.get(), pen.get());
   const int b1 = std::max(0, b0 - kPixels);
   if (rimFill) std::swap(rimFill->color1, rimFill->color2);
-  FillShape(graphics, HalfDisc(g.Square(float(g.radius - k + x * k)), orientation, std::max(0, b1 + xkPixels)),
-            rimFill.get());
-  FillShape(graphics, HalfDisc(g.Square(g.radius - k), orientation, b1), face.get());
+  Draw3::PaintShape(graphics, HalfDisc(g.Square(float(g.radius - k + x * k)), orientation, std::max(0, b1 + xkPixels)),
+                    rimFill.get(), nullptr);
+  Draw3::PaintShape(graphics, HalfDisc(g.Square(g.radius - k), orientation, b1), face.get(), nullptr);
 }
 
 void GMemberFrameSemiCircular::Draw(Gdiplus::Graphics& graphics) {

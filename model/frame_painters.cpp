@@ -31,13 +31,6 @@ FrameTools MakeTools(IMbV3Update& frame, FillHelperEx* rim, float unit) {
 
 RectF ShapeRect(const Draw3::GShape& shape) { return RectF(shape.X, shape.Y, shape.Width, shape.Height); }
 
-// Fills the shape's path over the shape's rectangle, without a border.
-void FillShape(Gdiplus::Graphics& graphics, const Draw3::GShape& shape, const Draw3::GFill* fill) {
-  if (!fill) return;
-  const std::unique_ptr<Gdiplus::GraphicsPath> path(shape.CreatePath());
-  if (path) fill->Fill(graphics, path.get(), ShapeRect(shape));
-}
-
 void SwapColours(Draw3::GFill* fill) {
   if (fill) std::swap(fill->color1, fill->color2);
 }
@@ -138,7 +131,7 @@ void PaintFrameRimmed(Gdiplus::Graphics& graphics, IMbV3Update& frame, FillHelpe
   const FrameTools t = MakeTools(frame, &rim, g.unit);
   if (const auto outer = shape(g.layer, 0)) Draw3::PaintShape(graphics, *outer, t.rimFill.get(), t.pen.get());
   const RectF inner = DeflateRect(g.layer, rim.rimWidth, g.unit);
-  if (const auto face = shape(inner, float(rim.rimWidth * g.unit))) FillShape(graphics, *face, t.face.get());
+  if (const auto face = shape(inner, float(rim.rimWidth * g.unit))) Draw3::PaintShape(graphics, *face, t.face.get(), nullptr);
 }
 
 void PaintFrameBevelled(Gdiplus::Graphics& graphics, IMbV3Update& frame, FillHelperEx& rim,
@@ -150,9 +143,9 @@ void PaintFrameBevelled(Gdiplus::Graphics& graphics, IMbV3Update& frame, FillHel
   const double outerBand = rim.rimWidth - rim.rimWidth * ratio;
   const RectF l1 = DeflateRect(g.layer, outerBand, g.unit);
   SwapColours(t.rimFill.get());
-  if (const auto bevel = shape(l1, float(outerBand * g.unit))) FillShape(graphics, *bevel, t.rimFill.get());
+  if (const auto bevel = shape(l1, float(outerBand * g.unit))) Draw3::PaintShape(graphics, *bevel, t.rimFill.get(), nullptr);
   const RectF l2 = DeflateRect(l1, rim.rimWidth * ratio, g.unit);
-  if (const auto face = shape(l2, float(rim.rimWidth * g.unit))) FillShape(graphics, *face, t.face.get());
+  if (const auto face = shape(l2, float(rim.rimWidth * g.unit))) Draw3::PaintShape(graphics, *face, t.face.get(), nullptr);
 }
 
 void PaintFrameGlass(Gdiplus::Graphics& graphics, IMbV3Update& frame, FillHelperEx& rim) {
@@ -164,7 +157,7 @@ void PaintFrameGlass(Gdiplus::Graphics& graphics, IMbV3Update& frame, FillHelper
 
   const auto c0 = EllipseOn(g.Square(r));
   Draw3::PaintShape(graphics, *c0, t.rimFill.get(), t.pen.get());
-  FillShape(graphics, *EllipseOn(g.Square(r - k)), t.face.get());
+  Draw3::PaintShape(graphics, *EllipseOn(g.Square(r - k)), t.face.get(), nullptr);
 
   const float shift = 1.8f * k / 8.5f;
   const float r1 = r - 3.5f * k / 8.5f;
@@ -192,7 +185,7 @@ void PaintFramePlate(Gdiplus::Graphics& graphics, IMbV3Update& frame, FillHelper
   Draw3::PaintShape(graphics, disc, t.rimFill.get(), t.pen.get());
 
   static_cast<RectF&>(disc) = DeflateRect(g.layer, rim.rimWidth, g.unit);
-  FillShape(graphics, disc, t.face.get());
+  Draw3::PaintShape(graphics, disc, t.face.get(), nullptr);
 }
 
 }  // namespace GGauge
