@@ -51,11 +51,8 @@ void IMbV3Update::Serialize(ByteStream& stream) {
 void IMbV3Update::LoadPictureResource(IMbV3Update& element, int id) {
   ImageHolder loaded;
   if (std::unique_ptr<Gdiplus::Bitmap> bitmap = LoadPngResourceChecked(id)) ImageHolder::Attach(loaded, bitmap.release());
-  element.SetStyle(kStyleUserPicture);
-  element.fill.pictureType = Draw3::FillPictureFit;
   // An owned image is copied into the picture; ours is released when loaded goes.
-  element.fill.picture.SetImage(loaded);
-  element.fill.usePicture = 1;
+  element.SetPicture(&loaded);
 }
 
 void IMbV3Update::DrawFillOverLayer(Gdiplus::Graphics& graphics) {
