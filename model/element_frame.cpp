@@ -26,6 +26,11 @@ bool MapLayerValue(const GMember& element, double p0, double p1, float& position
   return std::isfinite(position);
 }
 
+bool MapLayerAngle(const GMember& element, float& angle) {
+  const GGroupLayer* layer = element.parent;
+  return layer && MapLayerValue(element, layer->startAngle, layer->startAngle + layer->sweepAngle, angle);
+}
+
 std::unique_ptr<Gdiplus::Region> MaskedHitRegion(const GMember& element, MaskHelper& mask,
                                                  std::unique_ptr<Gdiplus::GraphicsPath> outline) {
   if (!outline) return nullptr;

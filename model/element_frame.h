@@ -23,6 +23,8 @@ bool GetLayerFrame(const GMember& element, LayerFrame& frame);
 // when the layer's range or the value cannot place anything (a zero or non-finite span, a NaN
 // value): such an element draws nothing and has no outline.
 bool MapLayerValue(const GMember& element, double p0, double p1, float& position);
+// The same onto the parent layer's arc: the angle the element's value points at.
+bool MapLayerAngle(const GMember& element, float& angle);
 
 // The hit region of an element with a mask: the outline cut to the mask as it lies over the
 // root's canvas now. Where the mask clips nothing (not enabled, not a rectangle, a layer in no

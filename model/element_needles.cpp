@@ -99,8 +99,7 @@ std::unique_ptr<Draw3::GShape> GMemberNeedleRound::CreateNeedleShape(int s) {
 std::unique_ptr<Draw3::GPaintCircular> GMemberNeedleRound::CreateNeedlePainter(bool forShadow) {
   LayerFrame f;
   float angle = 0;
-  if (!GetLayerFrame(*this, f)) return nullptr;
-  if (!MapLayerValue(*this, parent->startAngle, parent->startAngle + parent->sweepAngle, angle)) return nullptr;
+  if (!GetLayerFrame(*this, f) || !MapLayerAngle(*this, angle)) return nullptr;
   auto painter = std::make_unique<Draw3::GPaintCircular>();
   painter->values = {angle};
   painter->placement = Draw3::PlacementInside;

@@ -184,8 +184,7 @@ std::unique_ptr<Draw3::GShape> GMbKnobBg::CreateKnobShape(int s) {
 std::unique_ptr<Draw3::GPaintCircular> GMbKnobBg::CreateKnobPainter() {
   LayerFrame f;
   float angle = 0;
-  if (!GetLayerFrame(*this, f)) return nullptr;
-  if (!MapLayerValue(*this, parent->startAngle, parent->startAngle + parent->sweepAngle, angle)) return nullptr;
+  if (!GetLayerFrame(*this, f) || !MapLayerAngle(*this, angle)) return nullptr;
   auto painter = std::make_unique<Draw3::GPaintCircular>();
   painter->values = {angle};
   painter->placement = Draw3::PlacementInside;
@@ -294,8 +293,7 @@ void GMbKnob::Paint(Gdiplus::Graphics& graphics) {
 void GMbKnob::DrawPictureAtValue(Gdiplus::Graphics& graphics, double s) {
   LayerFrame f;
   float angle = 0;
-  if (!GetLayerFrame(*this, f)) return;
-  if (!MapLayerValue(*this, parent->startAngle, parent->startAngle + parent->sweepAngle, angle)) return;
+  if (!GetLayerFrame(*this, f) || !MapLayerAngle(*this, angle)) return;
   const double r = f.unit * s;
   const std::unique_ptr<Draw3::GFill> paint = CreateGFill(fill);
   Draw3::GShapeRect mark;
