@@ -142,12 +142,12 @@ PathGradientBrush::PathGradientBrush(const GraphicsPath* path) : Brush(BrushType
   } else {
     path_ = *path;
   }
-  for (const auto& f : detail::FlattenPath(path_)) boundary_.insert(boundary_.end(), f.points.begin(), f.points.end());
-  if (boundary_.empty()) Record(InvalidParameter);
   // The default centre is the centroid of the boundary's area (the mean point when it has none).
   double area = 0, cx = 0, cy = 0, sx = 0, sy = 0;
+  size_t points = 0;
   for (const auto& f : detail::FlattenPath(path_)) {
     const size_t n = f.points.size();
+    points += n;
     for (size_t i = 0; i < n; ++i) {
       const PointF a = f.points[i], b = f.points[(i + 1) % n];
       const double cross = double(a.X) * b.Y - double(b.X) * a.Y;
@@ -158,8 +158,9 @@ PathGradientBrush::PathGradientBrush(const GraphicsPath* path) : Brush(BrushType
       sy += a.Y;
     }
   }
-  if (std::fabs(area) > 1e-9) centre_ = PointF(REAL(cx / (3 * area)), REAL(cy / (3 * area)));
-  else if (!boundary_.empty()) centre_ = PointF(REAL(sx / boundary_.size()), REAL(sy / boundary_.size()));
+  if (points == 0) Record(InvalidParameter);
+  else if (std::fabs(area) > 1e-9) centre_ = PointF(REAL(cx / (3 * area)), REAL(cy / (3 * area)));
+  else centre_ = PointF(REAL(sx / points), REAL(sy / points));
 }
 
 PathGradientBrush::PathGradientBrush(const PointF* points, INT count) : Brush(BrushTypePathGradient) {

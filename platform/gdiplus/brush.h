@@ -105,7 +105,6 @@ class PathGradientBrush : public Brush {
  private:
   GraphicsPath path_;
   Color SurroundAt(double source) const;  // colour at a (fractional) boundary point index
-  std::vector<PointF> boundary_;  // flattened boundary points
   PointF centre_;
   Color centreColor_ = Color(0xFFFFFFFFu);
   std::vector<Color> surround_;
