@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/text_context.h"
 
 namespace Gdiplus {
@@ -170,18 +171,10 @@ std::unique_ptr<Bitmap> DecodePng(std::span<const unsigned char> bytes, Status* 
   }
   if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) return Succeed(status, s);
   // Opaque, grey or palette PNGs come back in other formats: images are always ARGB32.
-  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                                     cairo_image_surface_get_height(s));
-  cairo_t* cr = cairo_create(argb);
-  cairo_set_source_surface(cr, s, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  cairo_surface_t* argb =
+      detail::CopySurface(s, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
   cairo_surface_destroy(s);
-  if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(argb);
-    return Fail(status, OutOfMemory);
-  }
+  if (!argb) return Fail(status, OutOfMemory);
   return Succeed(status, argb);
 }
 
