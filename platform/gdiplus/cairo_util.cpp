@@ -47,13 +47,20 @@ void AddColorStop(cairo_pattern_t* pattern, double offset, Color c) {
                                     c.GetA() / 255.0);
 }
 
-cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h) {
-  if (!src || w <= 0 || h <= 0) return nullptr;
-  cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  if (cairo_surface_status(dst) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(dst);
+cairo_surface_t* NewImageSurface(int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
     return nullptr;
   }
+  return s;
+}
+
+cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h) {
+  if (!src) return nullptr;
+  cairo_surface_t* dst = NewImageSurface(w, h);
+  if (!dst) return nullptr;
   cairo_t* cr = cairo_create(dst);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, src, -x, -y);

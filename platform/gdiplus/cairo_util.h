@@ -17,6 +17,8 @@ cairo_matrix_t ToCairo(const Matrix& m);
 bool UsableMatrix(const cairo_matrix_t& m);
 cairo_pattern_t* ColorPattern(Color c);
 void AddColorStop(cairo_pattern_t* pattern, double offset, Color c);
+// A new ARGB32 surface, fully transparent (Cairo zero-fills it), or nullptr when it cannot be made.
+cairo_surface_t* NewImageSurface(int w, int h);
 // A new ARGB32 surface holding the given part of src (which must lie inside it), or nullptr.
 cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/gdiplus/cairo_util.h"
+
 namespace Gdiplus::detail {
 namespace {
 
@@ -54,12 +56,8 @@ enum : std::uint8_t { kEmpty = 0, kMargin = 1, kInside = 2 };
 
 cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vector<FanTriangle>& fan, int x0, int y0,
                               int w, int h) {
-  if (w <= 0 || h <= 0) return nullptr;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
+  cairo_surface_t* s = NewImageSurface(w, h);
+  if (!s) return nullptr;
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);

@@ -22,12 +22,6 @@ cairo_surface_t* Checked(cairo_surface_t* s) {
   return s;
 }
 
-cairo_surface_t* NewSurface(INT w, INT h) {
-  if (w <= 0 || h <= 0) return nullptr;
-  // Cairo zero-fills new image surfaces: every pixel starts fully transparent.
-  return Checked(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-}
-
 }  // namespace
 
 Image::Image(cairo_surface_t* adopted) : surface_(Checked(adopted)) {
@@ -67,7 +61,7 @@ ARGB Image::GetPixelArgb(INT x, INT y) const {
   return (a << 24) | (un((v >> 16) & 0xFF) << 16) | (un((v >> 8) & 0xFF) << 8) | un(v & 0xFF);
 }
 
-Bitmap::Bitmap(INT width, INT height) : Image(NewSurface(width, height)) {}
+Bitmap::Bitmap(INT width, INT height) : Image(detail::NewImageSurface(width, height)) {}
 
 Bitmap::Bitmap(INT width, INT height, const Graphics*) : Bitmap(width, height) {}
 
