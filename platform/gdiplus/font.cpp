@@ -111,6 +111,16 @@ bool CellMetrics(PangoFont* font, FaceMetrics* m) {
   return true;
 }
 
+PangoFontDescription* NewDescription(const std::string& family, PangoWeight weight, PangoStyle style,
+                                     double emPixels) {
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, family.c_str());
+  pango_font_description_set_weight(d, weight);
+  pango_font_description_set_style(d, style);
+  pango_font_description_set_absolute_size(d, emPixels * PANGO_SCALE);
+  return d;
+}
+
 // Ascent and descent of a face per em pixel; cached, since logical fonts are made per draw.
 FaceMetrics MetricsPerEm(const std::string& family, PangoWeight weight, PangoStyle style) {
   static std::mutex mutex;
@@ -122,11 +132,7 @@ FaceMetrics MetricsPerEm(const std::string& family, PangoWeight weight, PangoSty
   }
   constexpr double kReference = 256.0;
   FaceMetrics m;
-  PangoFontDescription* d = pango_font_description_new();
-  pango_font_description_set_family(d, family.c_str());
-  pango_font_description_set_weight(d, weight);
-  pango_font_description_set_style(d, style);
-  pango_font_description_set_absolute_size(d, kReference * PANGO_SCALE);
+  PangoFontDescription* d = NewDescription(family, weight, style, kReference);
   if (PangoFont* font = pango_context_load_font(detail::ThreadMetricsContext(), d)) {
     if (!CellMetrics(font, &m)) {
       PangoFontMetrics* fm = pango_font_get_metrics(font, nullptr);
@@ -303,11 +309,7 @@ void Font::Build(const std::wstring& family, REAL emPixels, int weight, bool ita
   const std::string name = detail::WideToUtf8(family);
   const PangoWeight w = weight >= 550 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL;
   const PangoStyle s = italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL;
-  desc_ = pango_font_description_new();
-  pango_font_description_set_family(desc_, name.c_str());
-  pango_font_description_set_weight(desc_, w);
-  pango_font_description_set_style(desc_, s);
-  pango_font_description_set_absolute_size(desc_, double(emPixels) * PANGO_SCALE);
+  desc_ = NewDescription(name, w, s, emPixels);
   const FaceMetrics m = MetricsPerEm(name, w, s);
   ascent_ = REAL(m.ascent * emPixels);
   descent_ = REAL(m.descent * emPixels);
