@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <cstring>
 
 #include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/finite.h"
-#include "platform/gdiplus/path_flatten.h"
 
 namespace Gdiplus {
 namespace {

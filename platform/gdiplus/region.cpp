@@ -1,7 +1,6 @@
 #include "platform/gdiplus/region.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include "platform/gdiplus/finite.h"
