@@ -1,4 +1,4 @@
-#include "shell/debug_trace.h"
+#include "shell/base/debug_trace.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

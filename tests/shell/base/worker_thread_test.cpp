@@ -1,4 +1,4 @@
-#include "shell/worker_thread.h"
+#include "shell/base/worker_thread.h"
 
 #include <gtest/gtest.h>
 

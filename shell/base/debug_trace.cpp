@@ -1,4 +1,4 @@
-#include "shell/debug_trace.h"
+#include "shell/base/debug_trace.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -5,8 +5,8 @@
 
 #include "platform/win/headless/headless_backend.h"
 #include "platform/win/win.h"
-#include "shell/messages.h"
-#include "shell/worker_thread.h"
+#include "shell/base/messages.h"
+#include "shell/base/worker_thread.h"
 
 namespace {
 

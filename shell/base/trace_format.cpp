@@ -1,4 +1,4 @@
-#include "shell/trace_format.h"
+#include "shell/base/trace_format.h"
 
 #include <cwchar>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/trace_format.h"
+#include "shell/base/trace_format.h"
 
 // Trace lines for an outside viewer that runs only on a developer's machine. The viewer listens
 // on an abstract Unix stream socket whose name is its title text. Each line goes as one block;
