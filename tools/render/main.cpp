@@ -3,18 +3,24 @@
 //
 //   dv_render DESCRIPTION|- OUT.png [WIDTH HEIGHT]
 //   dv_render --list
+//   dv_render --template NAME ...   (see tools/render/template_mode.h)
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "tools/render/description.h"
 #include "tools/render/element_factory.h"
+#include "tools/render/template_mode.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: dv_render DESCRIPTION|- OUT.png [WIDTH HEIGHT]\n"
                "       dv_render --list     the elements a description can name\n"
+               "       dv_render --template NAME [--variant V] [--size W H] [--demo] [--text OUT.txt|-] [OUT.png]\n"
+               "       dv_render --templates\n"
                "See tools/render/description.h for the description's commands.\n";
   return 2;
 }
@@ -22,6 +28,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (dvtools::IsTemplateMode(args)) return dvtools::RunTemplateMode(args);
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const std::string& line : dvtools::KnownElements()) std::cout << line << "\n";
     return 0;

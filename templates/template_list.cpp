@@ -1,0 +1,28 @@
+#include "templates/template_list.h"
+
+namespace Templates {
+
+const std::vector<TemplateInfo>& AllTemplates() {
+  static const std::vector<TemplateInfo> list = [] {
+    std::vector<TemplateInfo> all;
+    AddHalvardCircular(all);
+    return all;
+  }();
+  return list;
+}
+
+const TemplateInfo* FindTemplate(std::string_view className) {
+  for (const TemplateInfo& info : AllTemplates())
+    if (className == info.className) return &info;
+  return nullptr;
+}
+
+std::unique_ptr<CAtomBase> MakeTemplate(std::string_view className) {
+  const TemplateInfo* info = FindTemplate(className);
+  if (!info) return nullptr;
+  std::unique_ptr<CAtomBase> entry = info->make();
+  entry->variantCount = info->variantCount;
+  return entry;
+}
+
+}  // namespace Templates

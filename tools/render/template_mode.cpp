@@ -1,0 +1,122 @@
+#include "tools/render/template_mode.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "catalog/entries/tree_text.h"
+#include "platform/sys/utf.h"
+#include "templates/template_list.h"
+#include "tools/render/render_png.h"
+
+namespace dvtools {
+
+namespace {
+
+struct TemplateRequest {
+  std::string name;
+  int variant = 0;
+  int width = 200;
+  int height = 200;
+  bool demo = false;
+  std::string textPath;
+  std::string pngPath;
+};
+
+bool ParseInt(const std::string& text, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(text, &used);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool Parse(const std::vector<std::string>& args, TemplateRequest& request, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto next = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v1, v2;
+    if (a == "--template") {
+      if (!next(request.name)) return error = "--template needs a class name", false;
+    } else if (a == "--variant") {
+      if (!next(v1) || !ParseInt(v1, request.variant)) return error = "--variant needs a number", false;
+    } else if (a == "--size") {
+      if (!next(v1) || !next(v2) || !ParseInt(v1, request.width) || !ParseInt(v2, request.height))
+        return error = "--size needs a width and a height", false;
+    } else if (a == "--demo") {
+      request.demo = true;
+    } else if (a == "--text") {
+      if (!next(request.textPath)) return error = "--text needs a file name or -", false;
+    } else if (!a.empty() && a[0] == '-') {
+      return error = "unknown option " + a, false;
+    } else if (request.pngPath.empty()) {
+      request.pngPath = a;
+    } else {
+      return error = "more than one picture named", false;
+    }
+  }
+  if (request.name.empty()) return error = "no template named", false;
+  if (request.textPath.empty() && request.pngPath.empty()) return error = "neither --text nor a picture asked for", false;
+  return true;
+}
+
+}  // namespace
+
+bool IsTemplateMode(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--template" || a == "--templates") return true;
+  return false;
+}
+
+int RunTemplateMode(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "--templates") {
+    for (const Templates::TemplateInfo& info : Templates::AllTemplates())
+      std::cout << info.className << "\t" << sys::ToUtf8(info.group) << "\t" << info.variantCount << "\n";
+    return 0;
+  }
+  TemplateRequest request;
+  std::string error;
+  if (!Parse(args, request, error)) {
+    std::cerr << "dv_render: " << error << "\n";
+    return 2;
+  }
+  std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(request.name);
+  if (!entry) {
+    std::cerr << "dv_render: no template " << request.name << " (see dv_render --templates)\n";
+    return 1;
+  }
+  std::unique_ptr<GGauge::GDataRoot> root = entry->Build(request.width, request.height, request.variant);
+  if (!root) {
+    std::cerr << "dv_render: " << request.name << " builds nothing for variant " << request.variant << "\n";
+    return 1;
+  }
+  if (request.demo) entry->SetDemoValues(root.get());
+  if (request.textPath == "-") {
+    WriteTreeText(*root, std::cout);
+  } else if (!request.textPath.empty()) {
+    std::ofstream out(request.textPath, std::ios::trunc);
+    WriteTreeText(*root, out);
+    out.close();
+    if (!out) {
+      std::cerr << "dv_render: cannot write " << request.textPath << "\n";
+      return 1;
+    }
+  }
+  if (!request.pngPath.empty()) {
+    RenderOptions options;
+    options.width = request.width;
+    options.height = request.height;
+    if (!RenderToPng(*root, options, request.pngPath, error)) {
+      std::cerr << "dv_render: " << error << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace dvtools

@@ -1,0 +1,19 @@
+#pragma once
+// The render tool's template mode: builds one template in one variant at a given size, as the
+// gallery would, and writes the tree as text and as a PNG.
+//
+//   dv_render --template NAME [--variant V] [--size W H] [--demo] [--text OUT.txt|-] [OUT.png]
+//   dv_render --templates      every template with its group and variant count
+//
+// --demo applies the template's showcase values (what the thumbnails show); without it the tree
+// is the one a new document gets. The default size is 200 x 200, the default variant 0.
+#include <string>
+#include <vector>
+
+namespace dvtools {
+
+// Exit status of the tool; args are the command line after the program name.
+int RunTemplateMode(const std::vector<std::string>& args);
+bool IsTemplateMode(const std::vector<std::string>& args);
+
+}  // namespace dvtools
