@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/gdiplus/font.h"
+#include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/text_context.h"
 
 namespace Gdiplus {
@@ -93,6 +94,31 @@ TEST(FontConfiguration, MissingFaceIsSubstitutedWithoutFailure) {
   EXPECT_EQ(font.GetLastStatus(), Ok);
   EXPECT_FALSE(ResolvedFile(font.Description()).empty());
   EXPECT_GT(font.GetHeight(), 10.0f);
+}
+
+// Mean ink per row across the stems of "lll", in pixels of full coverage.
+double StemInk(int weight) {
+  LogFont lf;
+  lf.height = 48;
+  lf.weight = weight;
+  lf.faceName = L"Tahoma";
+  Font font(lf);
+  Bitmap bitmap(120, 60);
+  Graphics g(&bitmap);
+  SolidBrush black(Color(0xFF000000u));
+  g.DrawString(L"lll", -1, &font, PointF(4, 4), &black);
+  double coverage = 0;
+  int rows = 0;
+  for (int y = 18; y < 40; ++y, ++rows)
+    for (int x = 0; x < 120; ++x) coverage += bitmap.GetPixelArgb(x, y) >> 24;
+  return coverage / 255.0 / rows / 3;
+}
+
+TEST(FontConfiguration, BoldTahomaHasClearlyWiderStems) {
+  const double regular = StemInk(400);
+  ASSERT_GT(regular, 2.0);
+  EXPECT_GT(StemInk(700), regular * 1.35) << "regular stem " << regular;
+  EXPECT_GT(StemInk(550), regular * 1.35) << "weights from 550 pick the bold face";
 }
 
 TEST(LogicalFont, PositiveHeightIsTheCellHeight) {
