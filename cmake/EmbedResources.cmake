@@ -1,6 +1,9 @@
 # Writes a C++ table of the given files: ENTRIES is a comma-separated list of TYPE|ID|PATH.
+# The bytes are pulled in by the assembler (.incbin), so large pictures cost no compile time.
+# Each resource is followed by a NUL byte, so text resources can be read as C strings.
 string(REPLACE "," ";" entries "${ENTRIES}")
-set(body "")
+set(decls "")
+set(blobs "")
 set(table "")
 set(n 0)
 foreach(e IN LISTS entries)
@@ -8,13 +11,24 @@ foreach(e IN LISTS entries)
   list(GET f 0 type)
   list(GET f 1 id)
   list(GET f 2 path)
-  file(READ ${path} hex HEX)
-  string(LENGTH "${hex}" len)
-  math(EXPR size "${len} / 2")
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
-  string(APPEND body "static const unsigned char r${n}[] = {${bytes}0};\n")
-  string(APPEND table "  {\"${type}\", ${id}, r${n}, ${size}},\n")
+  file(SIZE ${path} size)
+  string(APPEND decls "extern \"C\" const unsigned char dvres_blob_${n}[];\n")
+  string(APPEND blobs "    \".balign 16\\n.hidden dvres_blob_${n}\\n.globl dvres_blob_${n}\\ndvres_blob_${n}:\\n\"\n")
+  string(APPEND blobs "    \".incbin \\\"${path}\\\"\\n.byte 0\\n\"\n")
+  string(APPEND table "  {\"${type}\", ${id}, dvres_blob_${n}, ${size}},\n")
   math(EXPR n "${n} + 1")
 endforeach()
-file(WRITE ${OUT}.tmp "// Generated at build time from resources/resources.txt.\n#include \"resources/resource_registry.h\"\n\nnamespace dvres::detail {\n${body}\nconst Entry kEntries[] = {\n${table}};\nconst std::size_t kEntryCount = ${n};\n}  // namespace dvres::detail\n")
+file(WRITE ${OUT}.tmp "// Generated at build time from resources/resources.txt.
+#include \"resources/resource_registry.h\"
+
+${decls}
+asm(\".section .rodata.dvres,\\\"a\\\",@progbits\\n\"
+${blobs}    \".previous\\n\");
+
+namespace dvres::detail {
+const Entry kEntries[] = {
+${table}};
+const std::size_t kEntryCount = ${n};
+}  // namespace dvres::detail
+")
 file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

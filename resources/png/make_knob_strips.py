@@ -10,8 +10,8 @@ Run it after changing a look; the SVG files it writes are committed with it.
 import math
 import os
 
-FRAMES = 36          # 10 degrees per frame; 270 is a whole number of steps
-HEIGHT = 81          # frames of 79 x 79 pixels
+FRAMES = 72          # 5 degrees per frame; 270 is a whole number of steps
+HEIGHT = 233         # frames of 231 x 231 pixels: the knob templates draw them at that size at 400 x 400
 CELL = HEIGHT - 2
 PITCH = HEIGHT - 1
 WIDTH = 1 + FRAMES * PITCH

@@ -256,7 +256,7 @@ TEST(KnobPresets, PresetsColourThePartsAndChooseTheStyle) {
   k.ApplyColorPreset(5);
   EXPECT_EQ(k.style, 5);
   EXPECT_EQ(k.fill.usePicture, 1);
-  EXPECT_EQ(k.fill.picture.GetCellCount(), 36);
+  EXPECT_EQ(k.fill.picture.GetCellCount(), 72);
   EXPECT_EQ(records::Write(k.background), parts);
 }
 
@@ -288,7 +288,7 @@ TEST(KnobStyles, StripStylesLoadTheirStripsAndOthersDropThePicture) {
   GMbImageKnob viaPreset;
   viaPreset.ApplyColorPreset(5);
   EXPECT_EQ(viaPreset.style, 5);
-  EXPECT_EQ(viaPreset.fill.picture.GetCellCount(), 36);
+  EXPECT_EQ(viaPreset.fill.picture.GetCellCount(), 72);
 
   struct Kind {
     int style, knob, imageKnob;
