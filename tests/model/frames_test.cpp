@@ -212,9 +212,10 @@ TEST(FrameStyles, PictureStylesLoadTheirBuiltInPicture) {
   frame->SetStyle(13);
   g.Draw();
   Dump(g, "frame_picture_13");
-  // The chrome picture: a dark face inside a light bezel, transparent corners.
+  // The chrome picture: a light face (dark ticks and labels read on it) inside a bezel that
+  // ends in a dark outline, transparent corners.
   const Gdiplus::ARGB centre = g.At(100, 100);
-  EXPECT_LT(painters::Channel(centre, 16), 0x60);
+  EXPECT_GT(painters::Channel(centre, 16), 0xD0);
   EXPECT_TRUE(Near(g.At(2, 2), W, 0));
   EXPECT_GT(painters::Channel(g.At(3, 100), 16), 0x80);
 
