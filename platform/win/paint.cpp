@@ -7,6 +7,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/messages.h"
 #include "platform/win/state.h"
+#include "platform/win/window.h"
 
 using namespace win::detail;
 
@@ -242,6 +243,31 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
   cairo_rectangle(cr, x, y, width, height);
   cairo_fill(cr);
   cairo_destroy(cr);
+  return TRUE;
+}
+
+BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT* screenPos, const SIZE* size, HDC src, const POINT* srcPos,
+                         COLORREF, const BLENDFUNCTION*, DWORD) {
+  {
+    std::lock_guard lock(G().m);
+    const Window* w = FindLocked(hwnd);
+    if (!w || !(w->exStyle & WS_EX_LAYERED)) return FALSE;
+  }
+  if (screenPos || size) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    const POINT at = screenPos ? *screenPos : POINT{r.left, r.top};
+    const SIZE sz = size ? *size : SIZE{r.right - r.left, r.bottom - r.top};
+    SetWindowPos(hwnd, nullptr, at.x, at.y, sz.cx, sz.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (!src) return TRUE;
+  HDC dc = GetDC(hwnd);
+  if (!dc) return FALSE;
+  const POINT from = srcPos ? *srcPos : POINT{0, 0};
+  const int width = cairo_image_surface_get_width(dc->surface);
+  const int height = cairo_image_surface_get_height(dc->surface);
+  BitBlt(dc, 0, 0, width, height, src, from.x, from.y, SRCCOPY);
+  ReleaseDC(hwnd, dc);
   return TRUE;
 }
 

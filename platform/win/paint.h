@@ -18,6 +18,20 @@ HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 
+// Per-pixel-alpha windows: the source's premultiplied pixels become the window's content, and
+// the window moves and resizes in the same call.
+struct BLENDFUNCTION {
+  BYTE BlendOp;
+  BYTE BlendFlags;
+  BYTE SourceConstantAlpha;
+  BYTE AlphaFormat;
+};
+constexpr BYTE AC_SRC_OVER = 0x00;
+constexpr BYTE AC_SRC_ALPHA = 0x01;
+constexpr DWORD ULW_ALPHA = 0x00000002;
+BOOL UpdateLayeredWindow(HWND hwnd, HDC dst, const POINT* screenPos, const SIZE* size, HDC src,
+                         const POINT* srcPos, COLORREF key, const BLENDFUNCTION* blend, DWORD flags);
+
 namespace win {
 // The window's own surface (client size), created on demand; the window keeps ownership.
 cairo_surface_t* GetWindowSurface(HWND hwnd);

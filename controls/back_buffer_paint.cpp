@@ -1,0 +1,26 @@
+#include "controls/back_buffer_paint.h"
+
+#include "platform/gdiplus/graphics.h"
+#include "shell/canvas/image_draw.h"
+
+bool IsControlDisabled(HWND hwnd) {
+  if (!IsWindowEnabled(hwnd)) return true;
+  HWND parent = GetParent(hwnd);
+  return parent != nullptr && !IsWindowEnabled(parent);
+}
+
+void PaintBackBuffer(CWnd& wnd, const Gdiplus::Image* backBuffer) {
+  CPaintDC dc(&wnd);
+  if (backBuffer == nullptr) return;
+  Gdiplus::Graphics g(dc.m_hDC);
+  if (!IsControlDisabled(wnd.m_hWnd)) {
+    g.DrawImage(backBuffer, 0.0f, 0.0f);
+    return;
+  }
+  Gdiplus::SolidBrush page{Gdiplus::Color(kPageColor)};
+  g.FillRectangle(&page, 0.0f, 0.0f, Gdiplus::REAL(backBuffer->GetWidth()), Gdiplus::REAL(backBuffer->GetHeight()));
+  ImageHolder borrowed;
+  borrowed.image = const_cast<Gdiplus::Image*>(backBuffer);
+  borrowed.borrowed = 1;
+  DrawImageWithAlpha(borrowed, g, 0, 0, kDisabledOpacity);
+}
