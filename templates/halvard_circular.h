@@ -12,3 +12,58 @@ class CLibHalvardFanShaped : public CAtomBase {
  public:
   std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
 };
+
+class CLibHalvardCircular1 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular2 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular3 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular4 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular5 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular7 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular8 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular9 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular10 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular11 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
+
+class CLibHalvardCircular_SmallAngle1 : public CAtomBase {
+ public:
+  std::unique_ptr<GGauge::GDataRoot> Build(int width, int height, int variant) override;
+};
