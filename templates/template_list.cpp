@@ -6,6 +6,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
   static const std::vector<TemplateInfo> list = [] {
     std::vector<TemplateInfo> all;
     AddHalvardCircular(all);
+    AddHalvardLinear(all);
     return all;
   }();
   return list;
