@@ -33,6 +33,11 @@ int GaugeDocument::Write(ByteStream& stream) {
   return root ? 1 : 0;
 }
 
+void GaugeDocument::BuildDefault(int width, int height, StartUpBuilder build) {
+  startUpRoot = build(width, height);
+  root = startUpRoot.get();
+}
+
 int GaugeDocument::SaveToFile(const std::wstring& path) {
   // Saving a document without a gauge would replace the user's file with an empty one.
   if (!root) {

@@ -2,6 +2,7 @@
 // The document holder: the size gauges are built for, the format version words and the root to
 // be written, and the writer of the sealed .gauge file.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/data_root.h"
@@ -31,9 +32,16 @@ class GaugeDocument {
   // converted, or when the file cannot be written; errno then tells why.
   int SaveToFile(const std::wstring& path);
 
+  // Builds the start-up gauge at width x height with the start-up template's builder (the model
+  // knows no templates: the application hands it down) and keeps it in startUpRoot, with root
+  // pointing at it, until the document manager takes it over.
+  using StartUpBuilder = std::unique_ptr<GDataRoot> (*)(int width, int height);
+  void BuildDefault(int width, int height, StartUpBuilder build);
+
   int32_t width = 100;
   int32_t height = 100;
   GDataRoot* root = nullptr;  // borrowed
+  std::unique_ptr<GDataRoot> startUpRoot;  // the start-up gauge until it is taken over
   VersionPair formatVersion{1, 1};
   VersionPair secondVersion{2, 1};
   int32_t showGallery = 1;
