@@ -7,6 +7,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     std::vector<TemplateInfo> all;
     AddHalvardCircular(all);
     AddHalvardLinear(all);
+    AddFixedColorCircular(all);
     return all;
   }();
   return list;

@@ -33,5 +33,6 @@ std::unique_ptr<CAtomBase> MakeTemplate(std::string_view className);
 // The families; each appends its table in the order of its recipes.
 void AddHalvardCircular(std::vector<TemplateInfo>& list);
 void AddHalvardLinear(std::vector<TemplateInfo>& list);
+void AddFixedColorCircular(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
