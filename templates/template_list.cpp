@@ -8,6 +8,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddHalvardCircular(all);
     AddHalvardLinear(all);
     AddFixedColorCircular(all);
+    AddColorModeCircular(all);
     return all;
   }();
   return list;

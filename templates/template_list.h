@@ -34,5 +34,6 @@ std::unique_ptr<CAtomBase> MakeTemplate(std::string_view className);
 void AddHalvardCircular(std::vector<TemplateInfo>& list);
 void AddHalvardLinear(std::vector<TemplateInfo>& list);
 void AddFixedColorCircular(std::vector<TemplateInfo>& list);
+void AddColorModeCircular(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
