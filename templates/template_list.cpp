@@ -9,6 +9,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddHalvardLinear(all);
     AddFixedColorCircular(all);
     AddColorModeCircular(all);
+    AddColorModeLinear(all);
     return all;
   }();
   return list;

@@ -35,5 +35,6 @@ void AddHalvardCircular(std::vector<TemplateInfo>& list);
 void AddHalvardLinear(std::vector<TemplateInfo>& list);
 void AddFixedColorCircular(std::vector<TemplateInfo>& list);
 void AddColorModeCircular(std::vector<TemplateInfo>& list);
+void AddColorModeLinear(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
