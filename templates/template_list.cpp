@@ -10,6 +10,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddFixedColorCircular(all);
     AddColorModeCircular(all);
     AddColorModeLinear(all);
+    AddColorModeReadouts(all);
     return all;
   }();
   return list;

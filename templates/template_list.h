@@ -36,5 +36,6 @@ void AddHalvardLinear(std::vector<TemplateInfo>& list);
 void AddFixedColorCircular(std::vector<TemplateInfo>& list);
 void AddColorModeCircular(std::vector<TemplateInfo>& list);
 void AddColorModeLinear(std::vector<TemplateInfo>& list);
+void AddColorModeReadouts(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
