@@ -11,6 +11,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddColorModeCircular(all);
     AddColorModeLinear(all);
     AddColorModeReadouts(all);
+    AddThermometers(all);
     return all;
   }();
   return list;

@@ -37,5 +37,6 @@ void AddFixedColorCircular(std::vector<TemplateInfo>& list);
 void AddColorModeCircular(std::vector<TemplateInfo>& list);
 void AddColorModeLinear(std::vector<TemplateInfo>& list);
 void AddColorModeReadouts(std::vector<TemplateInfo>& list);
+void AddThermometers(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
