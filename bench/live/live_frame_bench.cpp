@@ -1,0 +1,61 @@
+// One live frame of a typical gauge drawn from the render cache into a preview's frame buffer,
+// next to the copy of one full-size picture into the same buffer: the frame's cost is read as a
+// multiple of that copy (LiveFrame / FullSizeCopy).
+#include <benchmark/benchmark.h>
+
+#include "live/render_cache.h"
+#include "platform/gdiplus/graphics.h"
+#include "shell/canvas/image_draw.h"
+#include "shell/canvas/memory_dc.h"
+#include "tests/live/typical_gauge.h"
+
+namespace {
+
+constexpr int kSize = 400;
+
+// The reference: one opaque 400 x 400 picture drawn at the origin of the frame buffer.
+void FullSizeCopy(benchmark::State& state) {
+  MemoryDC frame;
+  MemoryDC::Create(frame, kSize, kSize);
+  Gdiplus::Graphics target(frame.dc.get());
+  ImageHolder picture;
+  ImageHolder::CreateBitmap(nullptr, picture, kSize, kSize);
+  {
+    auto g = ImageHolder::CreateGraphics(picture, Gdiplus::SmoothingModeHighQuality);
+    live_test::TypicalGauge gauge = live_test::MakeTypicalGauge();
+    gauge.root->canvas = Gdiplus::RectF(0, 0, kSize, kSize);
+    g->Clear(Gdiplus::Color(0xFF808080u));
+    gauge.root->Draw(*g);
+  }
+  for (auto _ : state) {
+    DrawImageAt(target, 0, 0, picture);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(FullSizeCopy)->Unit(benchmark::kMicrosecond);
+
+// Round frame, tick marks, tick labels, a numeric read-out, a needle with a shadow and a cap,
+// the needle and the read-out changing on every frame.
+void LiveFrame(benchmark::State& state) {
+  MemoryDC frame;
+  MemoryDC::Create(frame, kSize, kSize);
+  Gdiplus::Graphics target(frame.dc.get());
+  live_test::TypicalGauge gauge = live_test::MakeTypicalGauge();
+  RenderSettings settings;
+  settings.width = kSize;
+  settings.height = kSize;
+  settings.root = gauge.root.get();
+  auto cache = CImageFactory::Create(settings);
+  cache->Build();
+  double value = 0;
+  for (auto _ : state) {
+    value = value >= 100 ? 0 : value + 0.7;
+    gauge.needle->value = value;
+    gauge.readout->value = value;
+    cache->Draw(target);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
