@@ -3,10 +3,12 @@
 // multiple of that copy (LiveFrame / FullSizeCopy).
 #include <benchmark/benchmark.h>
 
+#include "live/gauge_binding.h"
 #include "live/render_cache.h"
 #include "platform/gdiplus/graphics.h"
 #include "shell/canvas/image_draw.h"
 #include "shell/canvas/memory_dc.h"
+#include "templates/halvard_circular.h"
 #include "tests/live/typical_gauge.h"
 
 namespace {
@@ -57,5 +59,31 @@ void LiveFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
+
+// The start-up template at 400 x 400, every value-driven element changing on every frame.
+void LiveFrameStartupTemplate(benchmark::State& state) {
+  MemoryDC frame;
+  MemoryDC::Create(frame, kSize, kSize);
+  Gdiplus::Graphics target(frame.dc.get());
+  std::unique_ptr<GGauge::GDataRoot> root = CLibHalvardCircular6().Build(kSize, kSize, 0);
+  std::vector<GGauge::GDataSystem*> live;
+  for (auto& layer : root->layers)
+    for (auto& child : layer->children)
+      if (GaugeBinding::GetValueKind(child.get())) live.push_back(child.get());
+  RenderSettings settings;
+  settings.width = kSize;
+  settings.height = kSize;
+  settings.root = root.get();
+  auto cache = CImageFactory::Create(settings);
+  cache->Build();
+  double value = 0;
+  for (auto _ : state) {
+    value = value >= 100 ? 0 : value + 0.7;
+    for (GGauge::GDataSystem* element : live) element->SetValue(value);
+    cache->Draw(target);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(LiveFrameStartupTemplate)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
