@@ -60,6 +60,27 @@ void LiveFrame(benchmark::State& state) {
 }
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
 
+// The cache's own share of that frame: its static pictures alone, drawn as the frame draws them.
+void LiveFrameStaticPictures(benchmark::State& state) {
+  MemoryDC frame;
+  MemoryDC::Create(frame, kSize, kSize);
+  Gdiplus::Graphics target(frame.dc.get());
+  live_test::TypicalGauge gauge = live_test::MakeTypicalGauge();
+  RenderSettings settings;
+  settings.width = kSize;
+  settings.height = kSize;
+  settings.root = gauge.root.get();
+  auto cache = CImageFactory::Create(settings);
+  cache->Build();
+  for (auto _ : state) {
+    for (const auto& record : cache->records)
+      if (record->kind == kRecordStaticPicture && record->picture)
+        DrawImageAt(target, record->x, record->y, *record->picture);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(LiveFrameStaticPictures)->Unit(benchmark::kMicrosecond);
+
 // The start-up template at 400 x 400, every value-driven element changing on every frame.
 void LiveFrameStartupTemplate(benchmark::State& state) {
   MemoryDC frame;
