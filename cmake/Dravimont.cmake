@@ -2,8 +2,15 @@
 
 # dv_library(NAME SOURCES ... LIBS ...): one static library per folder; the repository root is the
 # include root, so headers are included as "platform/gdiplus/graphics.h", "draw/shapes.h", ...
+# Folders join in the order of the floor plan, so a library of ours that does not exist yet is on a
+# floor above: linking it is refused here (includes are checked by tests/floor_plan).
 function(dv_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  foreach(lib IN LISTS A_LIBS)
+    if(lib MATCHES "^dv_" AND NOT TARGET ${lib})
+      message(FATAL_ERROR "${name} links ${lib}, which is not on a floor below it (see DV_FOLDERS)")
+    endif()
+  endforeach()
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
