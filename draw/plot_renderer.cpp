@@ -251,94 +251,77 @@ void GPlotControl::DrawGrid(Graphics& graphics) {
   }
 }
 
-void GPlotControl::DrawAxisX(Graphics& graphics) {
-  if (!xAxisSettings || !xAxisSettings->visible) return;
-  const PlotAxisSettings& a = *xAxisSettings;
+void GPlotControl::DrawAxisX(Graphics& graphics) { DrawAxis(graphics, AxisOrientation::Horizontal); }
+
+void GPlotControl::DrawAxisY(Graphics& graphics) { DrawAxis(graphics, AxisOrientation::Vertical); }
+
+// One painter for both axes. "Along" runs with the axis line, "across" at right angles to it:
+// the X axis lies along x at the bottom (position 0), middle (1) or top (2) of the plot area; the
+// Y axis lies along y at its right, middle or left.
+void GPlotControl::DrawAxis(Graphics& graphics, AxisOrientation orientation) {
+  const bool horizontal = orientation == AxisOrientation::Horizontal;
+  const PlotAxisSettings* settings = horizontal ? xAxisSettings : yAxisSettings;
+  if (!settings || !settings->visible) return;
+  const PlotAxisSettings& a = *settings;
+  const std::vector<double>& positions = horizontal ? xGridPositions : yGridPositions;
+  const std::vector<int>& majors = horizontal ? xMajorFlags : yMajorFlags;
+  const std::vector<int>& indexes = horizontal ? xLineIndexes : yLineIndexes;
+  const float alongStart = horizontal ? plotRect.X : plotRect.Y;
+  const float alongLength = horizontal ? plotRect.Width : plotRect.Height;
+  const float acrossStart = horizontal ? plotRect.Y : plotRect.X;
+  const float acrossLength = horizontal ? plotRect.Height : plotRect.Width;
+  auto point = [horizontal](float along, float across) {
+    return horizontal ? PointF(along, across) : PointF(across, along);
+  };
+  // Grid positions run along the axis; only the X axis follows the mirror.
+  auto alongAt = [&](size_t i) {
+    const float along = float(positions[i]);
+    return horizontal && mirrorX ? MirrorX(along) : along;
+  };
+
   const double u = unit;
   const double offset = u * a.axisOffset;
-  double base = plotRect.Y + plotRect.Height;
-  if (a.position == 1) base = plotRect.Y + plotRect.Height / 2.0;
-  if (a.position == 2) base = plotRect.Y;
+  double base = acrossStart + acrossLength;
+  if (a.position == 1) base = acrossStart + acrossLength / 2.0;
+  if (a.position == 2) base = acrossStart;
   // Where a tick of length len starts: hanging from the line, centred on it, or ending at it.
   auto tickStart = [&](double len) {
     if (a.position == 1) return base - len / 2;
-    if (a.position == 2) return double(plotRect.Y) - len;
+    if (a.position == 2) return double(acrossStart) - len;
     return base;
   };
   {
     SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
     Gdiplus::Pen pen(Gdiplus::Color(a.lineColor), float(u * a.lineWidth));
-    graphics.DrawLine(&pen, plotRect.X, float(base - offset), plotRect.X + plotRect.Width,
-                      float(base - offset));
-    for (size_t i = 0; i < xGridPositions.size(); ++i) {
-      const double len = u * (xMajorFlags[i] ? a.majorLength : a.minorLength);
-      const double y0 = tickStart(len) - offset;
-      float x = float(xGridPositions[i]);
-      if (mirrorX) x = MirrorX(x);
-      graphics.DrawLine(&pen, x, float(y0), x, float(y0 + len));
+    graphics.DrawLine(&pen, point(alongStart, float(base - offset)),
+                      point(alongStart + alongLength, float(base - offset)));
+    for (size_t i = 0; i < positions.size(); ++i) {
+      const double len = u * (majors[i] ? a.majorLength : a.minorLength);
+      const double start = tickStart(len) - offset;
+      const float along = alongAt(i);
+      graphics.DrawLine(&pen, point(along, float(start)), point(along, float(start + len)));
     }
   }
   if (!a.showLabels || a.tickCount < 2) return;
   GFont font;
   MakeLabelFont(font, a.fontFace, a.fontColor, a.fontBold, u * a.fontSize);
   font.Create(graphics);
-  for (size_t i = 0; i < xGridPositions.size(); ++i) {
-    if (!xMajorFlags[i]) continue;
-    const std::wstring text = LabelText(a, xLineIndexes[i]);
-    float x = float(xGridPositions[i]);
-    if (mirrorX) x = MirrorX(x);
-    RectF box;
-    font.MeasureString(text, graphics, x, 0, 0, box);
-    double y = plotRect.Y + plotRect.Height + box.Height / 2 + u * a.majorLength;
-    if (a.position == 1) y = plotRect.Y + plotRect.Height / 2.0;
-    if (a.position == 2) y = plotRect.Y - box.Height / 2 - u * a.majorLength;
-    y -= offset + u * a.labelOffset;
-    font.DrawString(text, graphics, AnchorCenter, x, float(y), 0);
-  }
-}
-
-void GPlotControl::DrawAxisY(Graphics& graphics) {
-  if (!yAxisSettings || !yAxisSettings->visible) return;
-  const PlotAxisSettings& a = *yAxisSettings;
-  const double u = unit;
-  const double offset = u * a.axisOffset;
-  double base = plotRect.X + plotRect.Width;
-  if (a.position == 1) base = plotRect.X + plotRect.Width / 2.0;
-  if (a.position == 2) base = plotRect.X;
-  auto tickStart = [&](double len) {
-    if (a.position == 1) return base - len / 2;
-    if (a.position == 2) return double(plotRect.X) - len;
-    return base;
-  };
-  {
-    SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
-    Gdiplus::Pen pen(Gdiplus::Color(a.lineColor), float(u * a.lineWidth));
-    graphics.DrawLine(&pen, float(base - offset), plotRect.Y, float(base - offset),
-                      plotRect.Y + plotRect.Height);
-    for (size_t i = 0; i < yGridPositions.size(); ++i) {
-      const double len = u * (yMajorFlags[i] ? a.majorLength : a.minorLength);
-      const double x0 = tickStart(len) - offset;
-      const float y = float(yGridPositions[i]);
-      graphics.DrawLine(&pen, float(x0), y, float(x0 + len), y);
-    }
-  }
-  if (!a.showLabels || a.tickCount < 2) return;
-  GFont font;
-  MakeLabelFont(font, a.fontFace, a.fontColor, a.fontBold, u * a.fontSize);
-  font.Create(graphics);
-  const size_t count = yGridPositions.size();
+  const size_t count = positions.size();
   for (size_t i = 0; i < count; ++i) {
-    if (!yMajorFlags[i]) continue;
-    // Index 0 is the top line, but values grow upwards: take the index counted from the bottom.
-    const std::wstring text = LabelText(a, yLineIndexes[count - 1 - i]);
-    const float y = float(yGridPositions[i]);
+    if (!majors[i]) continue;
+    // The Y axis's index 0 is the top line, but values grow upwards: count from the bottom.
+    const std::wstring text = LabelText(a, indexes[horizontal ? i : count - 1 - i]);
+    const float along = alongAt(i);
+    const PointF at = point(along, 0);
     RectF box;
-    font.MeasureString(text, graphics, 0, y, 0, box);
-    double x = plotRect.X + plotRect.Width + box.Width / 2 + u * a.majorLength;
-    if (a.position == 1) x = plotRect.X + plotRect.Width / 2.0;
-    if (a.position == 2) x = plotRect.X - box.Width / 2 - u * a.majorLength;
-    x -= offset + u * a.labelOffset;
-    font.DrawString(text, graphics, AnchorCenter, float(x), y, 0);
+    font.MeasureString(text, graphics, at.X, at.Y, 0, box);
+    const float size = horizontal ? box.Height : box.Width;
+    double across = acrossStart + acrossLength + size / 2 + u * a.majorLength;
+    if (a.position == 1) across = acrossStart + acrossLength / 2.0;
+    if (a.position == 2) across = acrossStart - size / 2 - u * a.majorLength;
+    across -= offset + u * a.labelOffset;
+    const PointF centre = point(along, float(across));
+    font.DrawString(text, graphics, AnchorCenter, centre.X, centre.Y, 0);
   }
 }
 

@@ -66,6 +66,8 @@ class GPlotControl {
   int gridAligned = 1;
 
  private:
+  enum class AxisOrientation { Horizontal, Vertical };
+  void DrawAxis(Gdiplus::Graphics& graphics, AxisOrientation orientation);
   void LayoutXY();
   void LayoutYGrid();
   float MirrorX(float x) const;
