@@ -50,13 +50,11 @@ void GFont::Turned(Gdiplus::Graphics& graphics, double x, double y, double angle
     draw();
     return;
   }
-  Gdiplus::Matrix kept;
-  graphics.GetTransform(&kept);
+  const GraphicsStateScope keep(graphics);
   graphics.TranslateTransform(REAL(x), REAL(y), Gdiplus::MatrixOrderPrepend);
   graphics.RotateTransform(REAL(angle), Gdiplus::MatrixOrderPrepend);
   graphics.TranslateTransform(REAL(-x), REAL(-y), Gdiplus::MatrixOrderPrepend);
   draw();
-  graphics.SetTransform(&kept);
 }
 
 void GFont::DrawString(const std::wstring& text, Gdiplus::Graphics& graphics, int alignment, double x, double y,

@@ -1,8 +1,23 @@
 #pragma once
-// Scopes that set a graphics setting for one drawing call and put the caller's back on return.
+// Scopes that put the caller's graphics settings back on return: the whole state, or the one
+// setting a drawing call changes.
 #include "platform/gdiplus/graphics.h"
 
 namespace Draw3 {
+
+// Puts back everything a painter may change (clip, transform, smoothing, text hint,
+// interpolation) as it was when the scope began.
+class GraphicsStateScope {
+ public:
+  explicit GraphicsStateScope(Gdiplus::Graphics& g) : g_(g), saved_(g.GetState()) {}
+  ~GraphicsStateScope() { g_.SetState(saved_); }
+  GraphicsStateScope(const GraphicsStateScope&) = delete;
+  GraphicsStateScope& operator=(const GraphicsStateScope&) = delete;
+
+ private:
+  Gdiplus::Graphics& g_;
+  Gdiplus::Graphics::State saved_;
+};
 
 class SmoothingScope {
  public:

@@ -146,7 +146,7 @@ void GMbNeedleLabware::Draw(Gdiplus::Graphics& graphics) {
       // From the surface down to below the vessel, with a margin on the sides. The caller's clip
       // stays in force and comes back afterwards. The clip reaches at least 20 units below the
       // vessel's foot, so a base deeper than that below the scale is still full.
-      const ClipKeeper keeper(graphics);
+      const Draw3::GraphicsStateScope keep(graphics);
       const double top = f.rect.Y + f.rect.Height - liquidHeight;
       const double bottom = std::max(top + f.rect.Height + 20 * u, double(vessel.Y) + vessel.Height + 20 * u);
       const Gdiplus::RectF surface(float(vessel.X - 20 * u), float(top), float(f.rect.Width + 40 * u),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "draw/render_state.h"
 #include "draw/shape_paint.h"
 #include "draw/shapes_basic.h"
 #include "draw/shapes_gauge.h"
@@ -78,10 +79,8 @@ void FillDiagonalGloss(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath*
 
 void DrawShapeAntiAliased(const Draw3::GBorder* pen, Gdiplus::Graphics& graphics, const Draw3::GShape& shape,
                           const Draw3::GFill* fill) {
-  const Gdiplus::SmoothingMode previous = graphics.GetSmoothingMode();
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+  const Draw3::SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   Draw3::PaintShapeByBounds(graphics, shape, fill, pen);
-  graphics.SetSmoothingMode(previous);
 }
 
 bool GetFrameGeometry(const GMember& element, FrameGeometry& out) {

@@ -37,17 +37,4 @@ class MaskHelper {
   Draw3::Position rect;      // logical box, default 0, 0, 100, 100
 };
 
-// Remembers a graphics' clip and puts it back when it goes.
-class ClipKeeper {
- public:
-  explicit ClipKeeper(Gdiplus::Graphics& graphics) : graphics_(graphics) { graphics_.GetClip(&saved_); }
-  ClipKeeper(const ClipKeeper&) = delete;
-  ClipKeeper& operator=(const ClipKeeper&) = delete;
-  ~ClipKeeper() { graphics_.SetClip(&saved_, Gdiplus::CombineModeReplace); }
-
- private:
-  Gdiplus::Graphics& graphics_;
-  Gdiplus::Region saved_;
-};
-
 }  // namespace GGauge

@@ -1,8 +1,9 @@
 #pragma once
 // The first and last steps of an element's draw when it has a mask: clip to the mask mapped into
-// the root's canvas, and give the caller its clip back afterwards.
+// the root's canvas, and give the caller its graphics state back afterwards.
 #include <optional>
 
+#include "draw/render_state.h"
 #include "model/mask.h"
 #include "model/member.h"
 
@@ -21,7 +22,7 @@ class MaskedDraw {
 
  private:
   bool skip_ = false;
-  std::optional<ClipKeeper> keeper_;
+  std::optional<Draw3::GraphicsStateScope> keeper_;
 };
 
 }  // namespace GGauge

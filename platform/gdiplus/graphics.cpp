@@ -367,6 +367,15 @@ Status Graphics::GetClip(Region* region) const {
 
 bool Graphics::IsClipEmpty() const { return clip_ && clip_->IsEmpty(); }
 
+void Graphics::SetState(const State& state) {
+  clip_ = state.clip;
+  InvalidateClip();
+  world_ = state.world;
+  smoothing_ = state.smoothing;
+  textHint_ = state.textHint;
+  interpolation_ = state.interpolation;
+}
+
 // ---- filling
 
 bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const {

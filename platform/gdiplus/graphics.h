@@ -59,6 +59,18 @@ class Graphics {
   Status GetClip(Region* region) const;  // in world coordinates of the current transform
   bool IsClipEmpty() const;
 
+  // Everything a painter may change: clip, transform, smoothing, text hint and interpolation.
+  // Taken and put back whole (the clip exactly, in device space) by scopes that restore it.
+  struct State {
+    std::optional<Region> clip;
+    Matrix world;
+    SmoothingMode smoothing = SmoothingModeDefault;
+    TextRenderingHint textHint = TextRenderingHintSystemDefault;
+    InterpolationMode interpolation = InterpolationModeDefault;
+  };
+  State GetState() const { return {clip_, world_, smoothing_, textHint_, interpolation_}; }
+  void SetState(const State& state);
+
   // Filling.
   Status Clear(const Color& c);
   Status FillRectangle(const Brush* b, const RectF& r);
