@@ -11,7 +11,6 @@
 #include "draw/render_state.h"
 #include "draw/scale_text.h"
 #include "platform/gdiplus/pen.h"
-#include "platform/gdiplus/region.h"
 
 namespace Draw3 {
 
@@ -357,8 +356,7 @@ void GPlotControl::DrawChannels(Graphics& graphics, PlotChannelList* channels) {
   // A zero span puts every sample at infinity: no curve.
   if (xAxisSettings->span == 0 || yAxisSettings->span == 0) return;
   // The curves stay inside the plot area and inside whatever clip the caller has set.
-  Gdiplus::Region callerClip;
-  graphics.GetClip(&callerClip);
+  const GraphicsStateScope keep(graphics);
   graphics.SetClip(RectF(plotRect.X + 1, plotRect.Y + 1, plotRect.Width - 1, plotRect.Height - 1),
                    Gdiplus::CombineModeIntersect);
   for (auto it = channels->rbegin(); it != channels->rend(); ++it) {
@@ -370,7 +368,6 @@ void GPlotControl::DrawChannels(Graphics& graphics, PlotChannelList* channels) {
       DrawRealTimeChannel(graphics, *ch);
     }
   }
-  graphics.SetClip(&callerClip, Gdiplus::CombineModeReplace);
 }
 
 void GPlotControl::DrawRealTimeChannel(Graphics& graphics, PlotChannelSettings& ch) {
