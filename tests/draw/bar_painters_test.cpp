@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "draw/shapes_basic.h"
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
 using namespace Draw3;
 using Gdiplus::RectF;
-using painters::Canvas;
-using painters::kBlue;
-using painters::kRed;
+using support::Canvas;
+using support::kBlue;
+using support::kRed;
 
 ::testing::AssertionResult SameRect(const RectF& a, const RectF& b) {
   const float tol = 1e-3f;
@@ -103,7 +103,7 @@ TEST(BarPainters, DrawsTheFirstValueOnlyAndRestoresSmoothing) {
   fill.color1 = kRed;
   bar.Draw(canvas.graphics, &fill, nullptr);
   EXPECT_EQ(canvas.graphics.GetSmoothingMode(), Gdiplus::SmoothingModeHighSpeed);
-  const painters::Box ink = canvas.Ink(128);
+  const support::Box ink = canvas.Ink(128);
   EXPECT_NEAR(ink.left, 20, 1);
   EXPECT_NEAR(ink.right, 199, 1);
   EXPECT_NEAR(ink.top, 45, 1);
@@ -127,8 +127,8 @@ TEST(BarPainters, VerticalBarPaintsWithTheTurnedFill) {
   fill.color1 = kRed;
   fill.color2 = kBlue;
   bar.Draw(canvas.graphics, &fill, nullptr);
-  EXPECT_TRUE(painters::Near(canvas.At(50, 2), kBlue, 12));
-  EXPECT_TRUE(painters::Near(canvas.At(50, 357), kRed, 12));
+  EXPECT_TRUE(support::Near(canvas.At(50, 2), kBlue, 12));
+  EXPECT_TRUE(support::Near(canvas.At(50, 357), kRed, 12));
   EXPECT_EQ(fill.type, FillLinearHorizontal) << "the caller's fill is untouched";
 }
 
@@ -141,12 +141,12 @@ using namespace Draw3;
 TEST(BarPainters, ValuesThatAreNoNumbersDrawNothing) {
   for (bool vertical : {false, true}) {
     for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
-      painters::Canvas canvas(100, 100);
+      support::Canvas canvas(100, 100);
       std::unique_ptr<GPaintLinearBarH> bar =
           vertical ? std::make_unique<GPaintLinearBarV>() : std::make_unique<GPaintLinearBarH>();
       bar->values = {value};
       GFill fill(FillSolid);
-      fill.color1 = painters::kRed;
+      fill.color1 = support::kRed;
       GBorder border;
       bar->Draw(canvas.graphics, &fill, &border);
       EXPECT_TRUE(canvas.Blank()) << vertical << " " << value;

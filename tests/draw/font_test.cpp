@@ -4,7 +4,7 @@
 
 #include "draw/position.h"
 #include "shell/canvas/gdi_canvas.h"
-#include "tests/draw/alpha_ink.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ TEST(ApplyTextAlign, RowGivesLineAlignmentColumnGivesAlignment) {
 }
 
 // The box of all pixels with visible ink.
-using alpha_ink::Ink;
+using Ink = support::Box;
 
 class FontTest : public ::testing::Test {
  protected:
   void SetUp() override { GdiCanvas::Create(canvas_, 200, 200, Gdiplus::SmoothingModeHighQuality); }
-  Ink InkBox() const { return alpha_ink::InkOf(*canvas_.bitmap); }
+  Ink InkBox() const { return support::AlphaInk(*canvas_.bitmap); }
   GdiCanvas canvas_;
 };
 
@@ -81,7 +81,7 @@ TEST_F(FontTest, AnchorsTheTextOnThePoint) {
     font.Create(*canvas_.graphics);
     font.DrawString(L"Wg", *canvas_.graphics, c.alignment, 100, 100, 0);
     const Ink ink = InkBox();
-    ASSERT_TRUE(ink.any()) << c.alignment;
+    ASSERT_FALSE(ink.Empty()) << c.alignment;
     if (c.leftOf) {
       EXPECT_LE(ink.right, 101) << c.alignment;
       EXPECT_GT(ink.right, 92) << c.alignment;
@@ -106,7 +106,7 @@ TEST_F(FontTest, TurnedTextRunsDownwardAndStateIsRestored) {
   canvas_.graphics->SetTextRenderingHint(Gdiplus::TextRenderingHintSingleBitPerPixel);
   font.DrawString(L"MMMMMM", *canvas_.graphics, AnchorTopLeft, 100, 50, 90);
   const Ink ink = InkBox();
-  ASSERT_TRUE(ink.any());
+  ASSERT_FALSE(ink.Empty());
   // A long word turned a quarter clockwise about its top-left corner: tall, narrow, below the
   // point and to its left.
   EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
@@ -140,10 +140,10 @@ TEST_F(FontTest, DrawOnceCentresAndReleases) {
   GFont font;
   font.height = 20;
   font.DrawString(L"nothing yet", *canvas_.graphics, AnchorCenter, 100, 100, 0);  // before Create
-  EXPECT_FALSE(InkBox().any());
+  EXPECT_TRUE(InkBox().Empty());
   font.DrawStringOnce(L"OO", *canvas_.graphics, 100, 100, 0);
   const Ink ink = InkBox();
-  ASSERT_TRUE(ink.any());
+  ASSERT_FALSE(ink.Empty());
   EXPECT_NEAR((ink.left + ink.right) / 2.0, 100, 2);
   EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 100, 3);
   EXPECT_EQ(font.font, nullptr);

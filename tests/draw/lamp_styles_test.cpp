@@ -5,18 +5,18 @@
 #include <memory>
 #include <typeinfo>
 
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
 using namespace Draw3;
 using Gdiplus::ARGB;
 using Gdiplus::RectF;
-using painters::Canvas;
-using painters::Channel;
-using painters::Distance;
-using painters::kBlue;
-using painters::kRed;
+using support::Canvas;
+using support::Channel;
+using support::Distance;
+using support::kBlue;
+using support::kRed;
 
 TEST(LampStyles, MixAveragesEveryChannelAlphaIncluded) {
   struct Case { ARGB a, b, mixed; } cases[] = {
@@ -51,7 +51,7 @@ TEST(LampStyles, RoundStylesUseTheShorterSideAndRectangularOnesTheWholeRect) {
     canvas.graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
     CreateGState(code)->Draw(canvas.graphics, kRed, kBlue, rect);
     EXPECT_EQ(canvas.graphics.GetSmoothingMode(), Gdiplus::SmoothingModeHighSpeed);
-    const painters::Box ink = canvas.Ink();
+    const support::Box ink = canvas.Ink();
     ASSERT_FALSE(ink.Empty());
     // The wide mid-tone rims (0.25 R) straddle the outline; the shadow ring reaches 2 pixels out.
     const double out = code == LampCircular2 || code == LampRect ? 2.5 : code == LampCircular4 ? 2 : 0;
@@ -89,7 +89,7 @@ TEST(LampStyles, HitPathsAreTheCentredCircleOrTheRectangle) {
 TEST(LampStyles, DefaultLampIsGreenWithTheLightAtTheCentre) {
   Canvas canvas(120, 130);
   CreateGState(LampCircular)->DrawDefault(canvas.graphics, RectF(10, 20, 100, 100));
-  EXPECT_TRUE(painters::Near(canvas.At(60, 70), 0xFF7CFC00u, 8));
+  EXPECT_TRUE(support::Near(canvas.At(60, 70), 0xFF7CFC00u, 8));
   const ARGB rim = canvas.At(60, 22);
   EXPECT_LT(Distance(rim, 0xFF006400u), Distance(rim, 0xFF7CFC00u));
 }
@@ -111,19 +111,19 @@ TEST(LampStyles, GradientsRunTheStatedWay) {
     CreateGState(LampRect2)->Draw(panel.graphics, kRed, kBlue, RectF(0, 0, 100, 100));
     EXPECT_TRUE(redder(panel.At(50, 20)));
     EXPECT_FALSE(redder(panel.At(50, 60)));
-    EXPECT_TRUE(painters::Near(panel.At(4, 50), 0xFFE0E0E0u, 4)) << "the light frame";
+    EXPECT_TRUE(support::Near(panel.At(4, 50), 0xFFE0E0E0u, 4)) << "the light frame";
   }
   {
     // The sphere's light is up and to the left of the centre, its shade towards the far edge.
     Canvas sphere(100, 100);
     CreateGState(LampCircular3)->Draw(sphere.graphics, kRed, kBlue, RectF(0, 0, 100, 100));
-    EXPECT_TRUE(painters::Near(sphere.At(30, 30), kRed, 12));
+    EXPECT_TRUE(support::Near(sphere.At(30, 30), kRed, 12));
     EXPECT_FALSE(redder(sphere.At(78, 78)));
   }
   {
     Canvas signal(100, 100);
     CreateGState(LampCircularSignalLamp)->Draw(signal.graphics, kRed, kBlue, RectF(0, 0, 100, 100));
-    EXPECT_TRUE(painters::Near(signal.At(5, 50), 0xFF808080u, 4)) << "the grey bezel";
+    EXPECT_TRUE(support::Near(signal.At(5, 50), 0xFF808080u, 4)) << "the grey bezel";
     EXPECT_TRUE(redder(signal.At(50, 75)));
   }
   {
@@ -135,18 +135,18 @@ TEST(LampStyles, GradientsRunTheStatedWay) {
     EXPECT_GT(Channel(glossy.At(50, 15), 8), Channel(plain.At(50, 15), 8) + 60);
     CreateGState(LampCircular4)->Draw(shadowed.graphics, kRed, kBlue, RectF(5, 5, 100, 100));
     EXPECT_LT(Channel(shadowed.At(106, 55), 8), 240);
-    EXPECT_EQ(shadowed.At(109, 55), painters::kWhite);
+    EXPECT_EQ(shadowed.At(109, 55), support::kWhite);
   }
 }
 
 TEST(LampStyles, SphereFillStaysInsideItsDisc) {
   Canvas canvas(60, 60);
   FillSphereDisc(canvas.graphics, kRed, kBlue, Gdiplus::PointF(30, 30), 20);
-  EXPECT_TRUE(painters::Near(canvas.At(22, 22), kRed, 6)) << "the highlight at centre - 0.4 r";
-  EXPECT_TRUE(painters::Near(canvas.At(43, 43), kBlue, 40)) << "the far edge";
-  EXPECT_EQ(canvas.At(30, 52), painters::kWhite);
-  EXPECT_EQ(canvas.At(7, 7), painters::kWhite);
-  const painters::Box ink = canvas.Ink();
+  EXPECT_TRUE(support::Near(canvas.At(22, 22), kRed, 6)) << "the highlight at centre - 0.4 r";
+  EXPECT_TRUE(support::Near(canvas.At(43, 43), kBlue, 40)) << "the far edge";
+  EXPECT_EQ(canvas.At(30, 52), support::kWhite);
+  EXPECT_EQ(canvas.At(7, 7), support::kWhite);
+  const support::Box ink = canvas.Ink();
   EXPECT_NEAR(ink.left, 10, 1);
   EXPECT_NEAR(ink.right, 49, 1);
 }

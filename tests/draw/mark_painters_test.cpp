@@ -8,15 +8,15 @@
 #include "draw/picture_cells.h"
 #include "draw/shape_paint.h"
 #include "draw/shapes_basic.h"
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
 using namespace Draw3;
 using Gdiplus::RectF;
-using painters::Canvas;
-using painters::kBlue;
-using painters::kRed;
+using support::Canvas;
+using support::kBlue;
+using support::kRed;
 
 GShapeRect Mark(float w, float h) {
   GShapeRect mark;
@@ -126,7 +126,7 @@ TEST(MarkPainters, MarksLandWhereTheScaleSays) {
     Canvas canvas(420, 420);
     SolidFill fill(kRed);
     painter->DrawMarks(canvas.graphics, mark, &fill, nullptr);
-    const painters::Box ink = canvas.Ink(128);
+    const support::Box ink = canvas.Ink(128);
     ASSERT_FALSE(ink.Empty());
     // Pixel centres are whole numbers, so a mark from x to x + w covers pixels x .. x + w - 1.
     EXPECT_NEAR(ink.left, std::max(0.0f, c.expected.X), 1);
@@ -184,7 +184,7 @@ TEST(MarkPainters, PictureAtValueTakesOwnSizesAndPad) {
     dial.rect = Position(RectF(50, 50, 100, 100));
     Canvas canvas(200, 200);
     dial.DrawPictureAt(canvas.graphics, picture, 180, c.pictureWidth, 0, c.markWidth, c.markHeight);
-    const painters::Box ink = canvas.Ink(128);
+    const support::Box ink = canvas.Ink(128);
     EXPECT_NEAR(ink.left, c.x, 1);
     EXPECT_NEAR(ink.top, c.y, 1);
     EXPECT_NEAR(ink.Width(), 10, 1);
@@ -223,13 +223,13 @@ TEST(MarkPainters, PictureFillsShowEachValuesOwnCell) {
     EXPECT_EQ(fill.cellValue, 42) << "the caller's fill keeps its value";
     if (mode == 0) {
       // Every cell upright at the top; the last value's cell is on top.
-      EXPECT_TRUE(painters::Near(at(canvas, 100, 60), kBlue, 40));
-      EXPECT_EQ(at(canvas, 60, 100), painters::kWhite);
-      EXPECT_EQ(at(canvas, 140, 100), painters::kWhite);
+      EXPECT_TRUE(support::Near(at(canvas, 100, 60), kBlue, 40));
+      EXPECT_EQ(at(canvas, 60, 100), support::kWhite);
+      EXPECT_EQ(at(canvas, 140, 100), support::kWhite);
     } else {
-      EXPECT_TRUE(painters::Near(at(canvas, 60, 100), kRed, 40));
-      EXPECT_TRUE(painters::Near(at(canvas, 140, 100), kBlue, 40));
-      EXPECT_EQ(at(canvas, 100, 60), painters::kWhite);
+      EXPECT_TRUE(support::Near(at(canvas, 60, 100), kRed, 40));
+      EXPECT_TRUE(support::Near(at(canvas, 140, 100), kBlue, 40));
+      EXPECT_EQ(at(canvas, 100, 60), support::kWhite);
     }
   }
   // Turned marks ignore picture modes: the fill's own cell (value 42: red) stands at each value.
@@ -241,8 +241,8 @@ TEST(MarkPainters, PictureFillsShowEachValuesOwnCell) {
   dial.values = {90, 270};
   Canvas canvas(200, 200);
   dial.DrawMarksRotated(canvas.graphics, Mark(20, 20), &fill, nullptr);
-  EXPECT_TRUE(painters::Near(at(canvas, 60, 100), kRed, 40));
-  EXPECT_TRUE(painters::Near(at(canvas, 140, 100), kRed, 40));
+  EXPECT_TRUE(support::Near(at(canvas, 60, 100), kRed, 40));
+  EXPECT_TRUE(support::Near(at(canvas, 140, 100), kRed, 40));
 }
 
 TEST(MarkPainters, SmoothingModeIsAsTheCallerLeftIt) {
@@ -275,8 +275,8 @@ TEST(MarkPainters, VerticalMarksUseTheTurnedFill) {
   Canvas canvas(100, 100);
   column.DrawMarks(canvas.graphics, Mark(60, 20), &fill, nullptr);  // stands 20 wide, 60 tall
   const Gdiplus::ARGB top = canvas.At(50, 24), bottom = canvas.At(50, 76);
-  EXPECT_GT(painters::Channel(top, 0), painters::Channel(top, 16));
-  EXPECT_GT(painters::Channel(bottom, 16), painters::Channel(bottom, 0));
+  EXPECT_GT(support::Channel(top, 0), support::Channel(top, 16));
+  EXPECT_GT(support::Channel(bottom, 16), support::Channel(bottom, 0));
 }
 
 }  // namespace
@@ -295,8 +295,8 @@ TEST(MarkPainters, DegenerateNumbersDrawNothingAndBreakNothing) {
       {"mark width not a number", 180, float(nan), true}, {"huge mark", 180, 1e30f, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    painters::Canvas canvas(100, 100);
-    SolidFill fill(painters::kRed);
+    support::Canvas canvas(100, 100);
+    SolidFill fill(support::kRed);
     GShapeRect mark = Mark(c.markWidth, 10);
     GPaintCircular dial;
     dial.values = {c.value};
@@ -316,12 +316,12 @@ TEST(MarkPainters, DegenerateNumbersDrawNothingAndBreakNothing) {
       }
     }
     // The graphics still draws.
-    SolidFill blue(painters::kBlue);
+    SolidFill blue(support::kBlue);
     GShapeRect box = Mark(20, 20);
     box.X = 40;
     box.Y = 40;
     PaintShape(canvas.graphics, box, &blue, nullptr);
-    EXPECT_EQ(canvas.At(50, 50), painters::kBlue);
+    EXPECT_EQ(canvas.At(50, 50), support::kBlue);
   }
 }
 

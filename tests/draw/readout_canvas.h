@@ -1,5 +1,6 @@
 #pragma once
-// A white canvas for read-out and plot tests, and pixel classification by nearest known colour.
+// Read-out and plot tests: the shared canvas read at points, and pixels classified by the nearest
+// known colour.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,31 +10,25 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdiplus/graphics.h"
-#include "platform/gdiplus/image.h"
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace readout {
 
-using painters::Channel;
-using painters::kBlue;
-using painters::kRed;
-using painters::kWhite;
+using support::Channel;
+using support::kBlue;
+using support::kRed;
+using support::kWhite;
 constexpr Gdiplus::ARGB kGreen = 0xFF00A000;
 
-struct Canvas {
-  Canvas(int w, int h) : bitmap(w, h), graphics(&bitmap) { graphics.Clear(Gdiplus::Color(kWhite)); }
+// The shared canvas, read at the pixel nearest to a point.
+struct Canvas : support::Canvas {
+  using support::Canvas::Canvas;
   Gdiplus::ARGB At(double x, double y) const {
-    return bitmap.GetPixelArgb(int(std::lround(x)), int(std::lround(y)));
+    return support::Canvas::At(int(std::lround(x)), int(std::lround(y)));
   }
-  Gdiplus::Bitmap bitmap;
-  Gdiplus::Graphics graphics;
 };
 
-inline int Distance(Gdiplus::ARGB a, Gdiplus::ARGB b) {
-  return std::abs(Channel(a, 16) - Channel(b, 16)) + std::abs(Channel(a, 8) - Channel(b, 8)) +
-         std::abs(Channel(a, 0) - Channel(b, 0));
-}
+using support::Distance;
 
 // The letter of the nearest palette colour, or '?' when none is close.
 inline char Classify(Gdiplus::ARGB c, const std::map<char, Gdiplus::ARGB>& palette) {
@@ -49,9 +44,9 @@ inline char Classify(Gdiplus::ARGB c, const std::map<char, Gdiplus::ARGB>& palet
   return best;
 }
 
-inline bool Near(Gdiplus::ARGB a, Gdiplus::ARGB b, int tolerance = 60) { return Distance(a, b) <= tolerance; }
+inline bool Near(Gdiplus::ARGB a, Gdiplus::ARGB b, int tolerance = 60) { return support::Close(a, b, tolerance); }
 
-using painters::SamePixels;
+using support::SamePixels;
 
 // Points well inside segments a..g and the point square of a digit box w x h with thickness t.
 inline std::array<Gdiplus::PointF, 8> SegmentProbes(double w, double h, double t) {

@@ -3,13 +3,13 @@
 
 #include "draw/render_state.h"
 #include "platform/gdiplus/brush.h"
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
-using painters::Canvas;
-using painters::kRed;
-using painters::kWhite;
+using support::Canvas;
+using support::kRed;
+using support::kWhite;
 
 TEST(GraphicsStateScope, RestoresClipTransformAndModes) {
   Canvas c(40, 40);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "draw/lamp_styles.h"
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
 using namespace Draw3;
-using painters::Canvas;
-using painters::kBlue;
-using painters::kRed;
+using support::Canvas;
+using support::kBlue;
+using support::kRed;
 
 GPaintIndicatorState ThreeStates() {
   GPaintIndicatorState s;
@@ -27,7 +27,7 @@ TEST(StatePainter, DrawsTheCurrentStatesLampInItsRectangle) {
   s.currentState = 1;
   Canvas canvas(100, 100);
   s.Draw(canvas.graphics);
-  EXPECT_TRUE(painters::Near(canvas.At(50, 50), kBlue, 8));
+  EXPECT_TRUE(support::Near(canvas.At(50, 50), kBlue, 8));
   const std::unique_ptr<Gdiplus::GraphicsPath> hit = s.GetHitPath();
   ASSERT_NE(hit, nullptr);
   EXPECT_TRUE(hit->IsVisible(41, 41)) << "a rectangular style's hit path is the rectangle";

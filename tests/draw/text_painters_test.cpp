@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
 using namespace Draw3;
 using Gdiplus::RectF;
-using painters::Canvas;
+using support::Canvas;
 
 GFont& LabelFont(GFont& font) {
   font.height = 20;
@@ -75,7 +75,7 @@ TEST(TextPainters, CircularLabelsStandAtTheirAngles) {
     labels.texts = {L"H"};
     GFont font;
     labels.Draw(canvas.graphics, LabelFont(font));
-    const painters::Box ink = canvas.Ink();
+    const support::Box ink = canvas.Ink();
     ASSERT_FALSE(ink.Empty());
     EXPECT_NEAR(ink.CentreX(), c.x, 3);
     EXPECT_NEAR(ink.CentreY(), c.y, 3);
@@ -100,7 +100,7 @@ TEST(TextPainters, TurnedLabelsFollowTheRotationMode) {
     labels.texts = {L"HHHHH"};
     GFont font;
     labels.Draw(canvas.graphics, LabelFont(font));
-    const painters::Box ink = canvas.Ink();
+    const support::Box ink = canvas.Ink();
     ASSERT_FALSE(ink.Empty());
     EXPECT_EQ(ink.Width() > ink.Height(), c.upright) << "mode " << c.mode << " v " << c.v;
   }
@@ -115,7 +115,7 @@ TEST(TextPainters, ValuesWithoutTextsGetNoLabel) {
   circular.texts = {L"H"};
   GFont font;
   circular.Draw(canvas.graphics, LabelFont(font));
-  const painters::Box ink = canvas.Ink();
+  const support::Box ink = canvas.Ink();
   EXPECT_NEAR(ink.CentreY(), 50, 3) << "only the first value has a text";
 
   Canvas line(400, 100);
@@ -163,7 +163,7 @@ TEST(TextPainters, LineLabelsSitOnBesideOrAcrossTheLine) {
     labels.Draw(canvas.graphics, LabelFont(font));
     EXPECT_EQ(canvas.graphics.GetSmoothingMode(), Gdiplus::SmoothingModeHighSpeed);
     EXPECT_EQ(font.font, nullptr);
-    const painters::Box ink = canvas.Ink();
+    const support::Box ink = canvas.Ink();
     ASSERT_FALSE(ink.Empty());
     const double x = c.vertical ? 100 : 110, y = c.vertical ? 290 : 100;
     EXPECT_NEAR(ink.CentreX(), x + c.dx, 3);
@@ -179,7 +179,7 @@ TEST(TextPainters, AnglesThatAreNoNumbersGetNoLabel) {
   labels.texts = {L"H", L"H", L"H"};
   GFont font;
   labels.Draw(canvas.graphics, LabelFont(font));
-  const painters::Box ink = canvas.Ink();
+  const support::Box ink = canvas.Ink();
   EXPECT_NEAR(ink.CentreX(), 150, 3) << "only the label at the top";
   EXPECT_LT(ink.bottom, 150);
 }

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
 using namespace Draw3;
 using Gdiplus::RectF;
-using painters::Canvas;
-using painters::kBlue;
-using painters::kRed;
+using support::Canvas;
+using support::kBlue;
+using support::kRed;
 
 // Scale (0, 0, 100, 200): bottom edge at y 200, centre line at x 50.
 void Configure(GPaintThermometerT& t) {
@@ -79,10 +79,10 @@ TEST(ThermometerPainter, ColumnRisesWithTheValueOverTheBody) {
     GBorder outline;
     t.Draw(canvas.graphics, &body, &column, &outline);
     EXPECT_EQ(canvas.graphics.GetSmoothingMode(), Gdiplus::SmoothingModeHighSpeed);
-    EXPECT_TRUE(painters::Near(canvas.At(50, 150), c.redAt150 ? kRed : kBlue, 10));
-    EXPECT_TRUE(painters::Near(canvas.At(50, 50), c.redAt50 ? kRed : kBlue, 10));
-    EXPECT_TRUE(painters::Near(canvas.At(50, 210), kRed, 10)) << "the bulb always holds the column";
-    EXPECT_TRUE(painters::Near(canvas.At(45, 100), 0xFF000000u, 100)) << "the outline";
+    EXPECT_TRUE(support::Near(canvas.At(50, 150), c.redAt150 ? kRed : kBlue, 10));
+    EXPECT_TRUE(support::Near(canvas.At(50, 50), c.redAt50 ? kRed : kBlue, 10));
+    EXPECT_TRUE(support::Near(canvas.At(50, 210), kRed, 10)) << "the bulb always holds the column";
+    EXPECT_TRUE(support::Near(canvas.At(45, 100), 0xFF000000u, 100)) << "the outline";
   }
 }
 

@@ -2,7 +2,7 @@
 // presets.
 #include <gtest/gtest.h>
 
-#include "element_scene.h"
+#include "tests/support/scene.h"
 #include "model/element_cap.h"
 #include "platform/gdiplus/region.h"
 #include "record_builder.h"
@@ -10,8 +10,8 @@
 namespace {
 
 using namespace GGauge;
-using element_test::Close;
-using element_test::Scene;
+using support::Close;
+using support::Scene;
 
 constexpr Gdiplus::ARGB kRed = 0xFFFF0000u;
 constexpr Gdiplus::ARGB kBlack = 0xFF000000u;
@@ -27,7 +27,7 @@ struct CapScene : Scene {
 };
 
 // Pixel at a fraction of the radius to the right of the centre (dx) and below it (dy).
-Gdiplus::ARGB At(const element_test::Canvas& c, double dx, double dy) {
+Gdiplus::ARGB At(const support::Canvas& c, double dx, double dy) {
   return c.At(int(100 + dx * 40), int(100 + dy * 40));
 }
 
@@ -165,7 +165,7 @@ TEST(Cap, ShadowFollowsTheStyleAndTheOffset) {
   s.cap->shadow.color = 0xFF0000FFu;
   s.cap->shadow.dx = 5;  // 10 px
   s.cap->shadow.dy = 2.5f;
-  const element_test::Box shadow = element_test::InkOf(*s.RenderShadow(*s.cap), 0xFF0000FFu, 60);
+  const support::Box shadow = support::InkOf(*s.RenderShadow(*s.cap), 0xFF0000FFu, 60);
   EXPECT_NEAR(shadow.CentreX(), 110, 1);
   EXPECT_NEAR(shadow.CentreY(), 105, 1);
   EXPECT_NEAR(shadow.Width(), 80, 2);
@@ -188,7 +188,7 @@ TEST(Cap, SitsOnTheCentreOfItsLayer) {
   auto* cap = s.Add<GMemberCap>();
   cap->fill.type = Draw3::FillSolid;
   cap->fill.color1 = kRed;
-  const element_test::Box ink = element_test::InkOf(*s.Render(), kRed);
+  const support::Box ink = support::InkOf(*s.Render(), kRed);
   EXPECT_NEAR(ink.CentreX(), 50, 1);
   EXPECT_NEAR(ink.CentreY(), 100, 1);
   EXPECT_NEAR(ink.Width(), 15, 2);  // radius 7.5 units of 1 px
@@ -210,7 +210,7 @@ TEST(Cap, MaskClipsTheDrawingAndTheHitRegion) {
   EXPECT_TRUE(Close(canvas->At(90, 100), kRed));
   EXPECT_FALSE(canvas->Inked(110, 100));
   // The caller's own clip stays in force and comes back.
-  element_test::Canvas clipped(200, 200);
+  support::Canvas clipped(200, 200);
   clipped.graphics.SetClip(Gdiplus::RectF(0, 0, 95, 200));
   s.cap->mask.rect = Draw3::Position(Gdiplus::RectF(0, 0, 100, 100));
   s.root.Draw(clipped.graphics);

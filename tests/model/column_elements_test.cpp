@@ -2,15 +2,15 @@
 // above the scale, the vessel's placement and outline, and the shared presets.
 #include <gtest/gtest.h>
 
-#include "element_scene.h"
+#include "tests/support/scene.h"
 #include "model/element_columns.h"
 #include "record_builder.h"
 
 namespace {
 
 using namespace GGauge;
-using element_test::Close;
-using element_test::Scene;
+using support::Close;
+using support::Scene;
 
 constexpr Gdiplus::ARGB kLiquid = 0xFFFF0000u;
 constexpr Gdiplus::ARGB kGlass = 0xFF0000FFu;
@@ -108,7 +108,7 @@ TEST(Glassware, LiquidFillsTheVesselUpToTheLevel) {
   ColumnScene<GMbNeedleLabware> s;
   s.column->shapeStyle = 20;
   s.column->w2 = 0;
-  EXPECT_TRUE(element_test::InkOf(*s.Render(), kLiquid, 60).Empty());
+  EXPECT_TRUE(support::InkOf(*s.Render(), kLiquid, 60).Empty());
 }
 
 TEST(Glassware, OffsetMovesTheVesselItsLiquidAndItsOutline) {
@@ -117,10 +117,10 @@ TEST(Glassware, OffsetMovesTheVesselItsLiquidAndItsOutline) {
   s.column->value = 50;
   Gdiplus::RectF before, after;
   s.column->GetOutlinePath()->GetBounds(&before);
-  const element_test::Box liquidBefore = element_test::InkOf(*s.Render(), kLiquid, 40);
+  const support::Box liquidBefore = support::InkOf(*s.Render(), kLiquid, 40);
   s.column->offset = 5;
   s.column->GetOutlinePath()->GetBounds(&after);
-  const element_test::Box liquidAfter = element_test::InkOf(*s.Render(), kLiquid, 40);
+  const support::Box liquidAfter = support::InkOf(*s.Render(), kLiquid, 40);
   EXPECT_NEAR(after.X, before.X - 5, 1e-3);
   EXPECT_NEAR(after.Width, before.Width, 1e-3);
   EXPECT_EQ(liquidAfter.left, liquidBefore.left - 5);
@@ -131,7 +131,7 @@ TEST(Glassware, KeepsTheCallersClip) {
   ColumnScene<GMbNeedleLabware> s;
   s.column->shapeStyle = 20;
   s.column->value = 50;
-  element_test::Canvas canvas(200, 200);
+  support::Canvas canvas(200, 200);
   canvas.graphics.SetClip(Gdiplus::RectF(0, 0, 100, 200));
   s.root.Draw(canvas.graphics);
   EXPECT_TRUE(Close(canvas.At(90, 120), kLiquid, 40));

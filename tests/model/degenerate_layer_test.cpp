@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gauge_canvas.h"
+#include "tests/support/scene.h"
 #include "model/frame_fan_semicircular.h"
 #include "model/frame_styles.h"
 #include "model/range_bands_circular.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using namespace GGauge;
-using gauge_test::Gauge;
+using support::Gauge;
 
 struct Maker {
   const char* name;

@@ -8,7 +8,7 @@
 #include "model/plot_layer.h"
 #include "platform/gdiplus/brush.h"
 #include "shell/canvas/gdi_canvas.h"
-#include "tests/draw/alpha_ink.h"
+#include "tests/support/scene.h"
 
 namespace {
 
@@ -16,25 +16,21 @@ using namespace GGauge;
 using Gdiplus::RectF;
 
 // The box of all pixels with visible ink.
-using alpha_ink::Ink;
+using Ink = support::Box;
 
 class ElementDraw : public ::testing::Test {
  protected:
   // A root of the canvas size with one full-size layer.
   void Make(int w, int h) {
-    root_ = std::make_unique<GDataRoot>();
-    root_->canvas = RectF(0, 0, float(w), float(h));
-    root_->RebuildNameSet();
-    layer_ = root_->AddLayer(std::make_unique<GGroupLayer>());
+    scene_ = std::make_unique<support::Scene>(w, h);
     ASSERT_TRUE(GdiCanvas::Create(canvas_, w, h, Gdiplus::SmoothingModeHighQuality));
   }
   template <typename T>
   T* Add() {
-    return static_cast<T*>(root_->AddMember(layer_, std::make_unique<T>()));
+    return scene_->Add<T>();
   }
-  Ink InkBox(int x0 = 0, int x1 = 1 << 30) const { return alpha_ink::InkOf(*canvas_.bitmap, x0, x1); }
-  std::unique_ptr<GDataRoot> root_;
-  GGroupLayer* layer_ = nullptr;
+  Ink InkBox(int x0 = 0, int x1 = INT_MAX) const { return support::AlphaInk(*canvas_.bitmap, x0, x1); }
+  std::unique_ptr<support::Scene> scene_;
   GdiCanvas canvas_;
 };
 
@@ -51,13 +47,13 @@ TEST_F(ElementDraw, ALabelIsCentredOnItsAnchor) {
     auto* label = Add<GMemberLabel>();
     label->x = c.x;
     label->y = c.y;
-    root_->Draw(*canvas_.graphics);
+    scene_->root.Draw(*canvas_.graphics);
     const Ink ink = InkBox();
-    ASSERT_TRUE(ink.any()) << c.w;
-    EXPECT_NEAR(ink.cx(), c.cx, 2) << c.w;
+    ASSERT_FALSE(ink.Empty()) << c.w;
+    EXPECT_NEAR(ink.CentreX(), c.cx, 2) << c.w;
     EXPECT_LT(ink.right - ink.left, 50) << c.w;  // "Label" at a cell height of 16 (or 10) pixels
     if (c.cy > 0) {
-      EXPECT_NEAR(ink.cy(), c.cy, 3) << c.w;
+      EXPECT_NEAR(ink.CentreY(), c.cy, 3) << c.w;
       EXPECT_LE(ink.bottom - ink.top, 16) << c.w;
     } else {
       EXPECT_EQ(ink.top, 0) << c.w;  // half of the text lies above the canvas
@@ -71,11 +67,11 @@ TEST_F(ElementDraw, ATurnedLabelStandsUpright) {
   auto* label = Add<GMemberLabel>();
   label->text = L"MMMMMMMM";
   label->angle = 90;
-  root_->Draw(*canvas_.graphics);
+  scene_->root.Draw(*canvas_.graphics);
   const Ink ink = InkBox();
-  ASSERT_TRUE(ink.any());
+  ASSERT_FALSE(ink.Empty());
   EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
-  EXPECT_NEAR(ink.cy(), 80, 3);
+  EXPECT_NEAR(ink.CentreY(), 80, 3);
 }
 
 TEST_F(ElementDraw, ElementsWithoutALayerDrawNothing) {
@@ -88,14 +84,14 @@ TEST_F(ElementDraw, ElementsWithoutALayerDrawNothing) {
   picture.Draw(*canvas_.graphics);
   picture.mask.enabled = 0;
   picture.Draw(*canvas_.graphics);
-  EXPECT_FALSE(InkBox().any());
+  EXPECT_TRUE(InkBox().Empty());
 }
 
 TEST_F(ElementDraw, APictureShowsOnlyAfterPresetZero) {
   Make(200, 100);
   auto* picture = Add<GMbImage>();
-  root_->Draw(*canvas_.graphics);
-  EXPECT_FALSE(InkBox().any());
+  scene_->root.Draw(*canvas_.graphics);
+  EXPECT_TRUE(InkBox().Empty());
 
   ByteStream before;
   picture->Serialize(before);
@@ -112,9 +108,9 @@ TEST_F(ElementDraw, APictureShowsOnlyAfterPresetZero) {
   picture->Serialize(twice);
   EXPECT_EQ(twice.bytes, once.bytes);
 
-  root_->Draw(*canvas_.graphics);
+  scene_->root.Draw(*canvas_.graphics);
   const Ink ink = InkBox();
-  ASSERT_TRUE(ink.any());
+  ASSERT_FALSE(ink.Empty());
   // Fitted with its aspect into the layer (50, 0, 100, 100).
   EXPECT_GE(ink.left, 50);
   EXPECT_LE(ink.right, 150);
@@ -126,21 +122,21 @@ TEST_F(ElementDraw, TheMaskIsMappedIntoTheRootsCanvas) {
   Make(200, 200);
   auto* picture = Add<GMbImage>();
   picture->ApplyColorPreset(0);
-  layer_->rect = RectF(50, 0, 50, 100);  // the layer is the right half; the mask is the left half
+  scene_->layer->rect = RectF(50, 0, 50, 100);  // the layer is the right half; the mask is the left half
   picture->mask.enabled = 1;
   picture->mask.rect = Draw3::Position(RectF(0, 0, 75, 100));
-  root_->Draw(*canvas_.graphics);
+  scene_->root.Draw(*canvas_.graphics);
   const Ink ink = InkBox();
-  ASSERT_TRUE(ink.any());
+  ASSERT_FALSE(ink.Empty());
   EXPECT_GE(ink.left, 100);
   EXPECT_LE(ink.right, 150);
-  EXPECT_FALSE(InkBox(151).any());
+  EXPECT_TRUE(InkBox(151).Empty());
 
   // A mask of another shape clips nothing.
   canvas_.graphics->Clear(Gdiplus::Color(0, 0, 0, 0));
   picture->mask.shape = 1;
-  root_->Draw(*canvas_.graphics);
-  EXPECT_TRUE(InkBox(160).any());
+  scene_->root.Draw(*canvas_.graphics);
+  EXPECT_FALSE(InkBox(160).Empty());
 }
 
 TEST_F(ElementDraw, AMaskedDrawKeepsTheCallersClip) {
@@ -150,10 +146,10 @@ TEST_F(ElementDraw, AMaskedDrawKeepsTheCallersClip) {
   picture->mask.enabled = 1;
   picture->mask.rect = Draw3::Position(RectF(0, 0, 50, 100));
   canvas_.graphics->SetClip(RectF(0, 0, 30, 100));
-  root_->Draw(*canvas_.graphics);
+  scene_->root.Draw(*canvas_.graphics);
   // Nothing outside the caller's clip, even where the mask would allow it.
-  EXPECT_TRUE(InkBox(0, 30).any());
-  EXPECT_FALSE(InkBox(30).any());
+  EXPECT_FALSE(InkBox(0, 30).Empty());
+  EXPECT_TRUE(InkBox(30).Empty());
   // The clip afterwards is the caller's: a fill reaches exactly its columns.
   Gdiplus::SolidBrush blue(Gdiplus::Color(255, 0, 0, 255));
   canvas_.graphics->FillRectangle(&blue, 0, 0, 100, 100);
@@ -163,7 +159,7 @@ TEST_F(ElementDraw, AMaskedDrawKeepsTheCallersClip) {
 
   // Without a clip of its own the caller gets no clip back.
   canvas_.graphics->ResetClip();
-  root_->Draw(*canvas_.graphics);
+  scene_->root.Draw(*canvas_.graphics);
   canvas_.graphics->FillRectangle(&blue, 0, 0, 100, 100);
   EXPECT_EQ(canvas_.bitmap->GetPixelArgb(99, 50), 0xFF0000FFu);
 }
@@ -180,7 +176,7 @@ TEST_F(ElementDraw, AMaskedPictureInALayerOfNoRootDrawsUnclipped) {
   picture->mask.enabled = 1;
   picture->mask.rect = Draw3::Position(RectF(0, 0, 10, 10));
   preview.Draw(*canvas_.graphics);
-  EXPECT_TRUE(InkBox(50).any());
+  EXPECT_FALSE(InkBox(50).Empty());
 }
 
 // On a plot layer the label's box is the chart's plot area; an XY plot keeps its own rectangle.
@@ -194,17 +190,17 @@ TEST_F(ElementDraw, ALabelOnAPlotIsPlacedInThePlotArea) {
   };
   for (const auto& c : cases) {
     Make(100, 100);
-    GGroupLayer* plot = root_->AddLayer(CloneOwned(*c.layer));
-    auto* label = static_cast<GMemberLabel*>(root_->AddMember(plot, std::make_unique<GMemberLabel>()));
+    GGroupLayer* plot = scene_->root.AddLayer(CloneOwned(*c.layer));
+    auto* label = static_cast<GMemberLabel*>(scene_->root.AddMember(plot, std::make_unique<GMemberLabel>()));
     label->x = 0;
     label->y = 0;
     label->font.size = 20;
     label->Draw(*canvas_.graphics);
     const Ink ink = InkBox();
-    ASSERT_TRUE(ink.any()) << plot->typeId;
+    ASSERT_FALSE(ink.Empty()) << plot->typeId;
     if (c.cx > 0) {
-      EXPECT_NEAR(ink.cx(), c.cx, 2) << plot->typeId;
-      EXPECT_NEAR(ink.cy(), c.cy, 2) << plot->typeId;
+      EXPECT_NEAR(ink.CentreX(), c.cx, 2) << plot->typeId;
+      EXPECT_NEAR(ink.CentreY(), c.cy, 2) << plot->typeId;
     } else {
       EXPECT_EQ(ink.left, 0) << plot->typeId;  // centred on the corner: cut by the canvas
       EXPECT_EQ(ink.top, 0) << plot->typeId;

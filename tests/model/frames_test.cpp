@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gauge_canvas.h"
+#include "tests/support/scene.h"
 #include "model/frame_fan_semicircular.h"
 #include "model/frame_styles.h"
 #include "platform/gdiplus/image_codec.h"
@@ -14,8 +14,8 @@
 namespace {
 
 using namespace GGauge;
-using gauge_test::Gauge;
-using painters::Near;
+using support::Gauge;
+using support::Near;
 
 constexpr Gdiplus::ARGB R = 0xFFFF0000u;  // rim colour 1
 constexpr Gdiplus::ARGB B = 0xFF0000FFu;  // rim colour 2: the bevel band
@@ -119,7 +119,7 @@ TEST(FrameStyles, GlassStaysCircularOnAWideLayer) {
   EXPECT_TRUE(Near(g.At(40, 100), W, 0));
   EXPECT_TRUE(Near(g.At(100, 100), F, 60));
   EXPECT_TRUE(g.canvas.Inked(52, 100));
-  const painters::Box ink = g.canvas.Ink();
+  const support::Box ink = g.canvas.Ink();
   EXPECT_NEAR(ink.Width(), 100, 2);
   EXPECT_NEAR(ink.Height(), 100, 2);
 }
@@ -166,7 +166,7 @@ TEST(FrameStyles, NothingIsDrawnForUnknownStylesOrWithoutLayer) {
     g.Draw();
     EXPECT_TRUE(g.canvas.Blank()) << style;
   }
-  painters::Canvas canvas(50, 50);
+  support::Canvas canvas(50, 50);
   GMemberFrameRound loose;
   loose.Draw(canvas.graphics);
   EXPECT_TRUE(canvas.Blank());
@@ -215,9 +215,9 @@ TEST(FrameStyles, PictureStylesLoadTheirBuiltInPicture) {
   // The chrome picture: a light face (dark ticks and labels read on it) inside a bezel that
   // ends in a dark outline, transparent corners.
   const Gdiplus::ARGB centre = g.At(100, 100);
-  EXPECT_GT(painters::Channel(centre, 16), 0xD0);
+  EXPECT_GT(support::Channel(centre, 16), 0xD0);
   EXPECT_TRUE(Near(g.At(2, 2), W, 0));
-  EXPECT_GT(painters::Channel(g.At(3, 100), 16), 0x80);
+  EXPECT_GT(support::Channel(g.At(3, 100), 16), 0x80);
 
   frame->SetStyle(0);
   EXPECT_EQ(frame->fill.usePicture, 0);
@@ -233,7 +233,7 @@ TEST(FrameStyles, UserPictureWithoutPictureFillsTheLayerPlainly) {
   Colour(*frame);
   frame->SetStyle(-10);
   g.Draw();
-  const painters::Box ink = g.canvas.Ink();
+  const support::Box ink = g.canvas.Ink();
   EXPECT_EQ(ink.left, 10);
   EXPECT_EQ(ink.top, 20);
   EXPECT_EQ(ink.right, 59);

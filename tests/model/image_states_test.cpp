@@ -13,24 +13,14 @@
 #include "shell/canvas/image_holder.h"
 #include "tests/draw/readout_canvas.h"
 #include "tests/model/record_builder.h"
+#include "tests/support/scene.h"
 
 namespace {
 
 using namespace GGauge;
 using records::Bytes;
 
-// A 200 x 200 root with one full-size layer holding the element.
-template <typename T>
-struct Placed {
-  Placed() {
-    root.canvas = Gdiplus::RectF(0, 0, 200, 200);
-    layer = root.AddLayer(std::make_unique<GGroupLayer>());
-    element = static_cast<T*>(root.AddMember(layer, std::make_unique<T>()));
-  }
-  GDataRoot root;
-  GGroupLayer* layer = nullptr;
-  T* element = nullptr;
-};
+using support::Placed;
 
 std::vector<int> Styles(const GMbImageState& e) {
   std::vector<int> out;

@@ -16,24 +16,14 @@
 #include "shell/canvas/image_holder.h"
 #include "tests/draw/readout_canvas.h"
 #include "tests/model/record_builder.h"
+#include "tests/support/scene.h"
 
 namespace {
 
 using namespace GGauge;
 using records::Bytes;
 
-// A root of the given size with one full-size layer holding the element.
-template <typename T>
-struct Placed {
-  explicit Placed(float w = 200, float h = 200) {
-    root.canvas = Gdiplus::RectF(0, 0, w, h);
-    layer = root.AddLayer(std::make_unique<GGroupLayer>());
-    element = static_cast<T*>(root.AddMember(layer, std::make_unique<T>()));
-  }
-  GDataRoot root;
-  GGroupLayer* layer = nullptr;
-  T* element = nullptr;
-};
+using support::Placed;
 
 // The pixel at dial angle a (0 at the bottom, clockwise) and distance d from (cx, cy).
 Gdiplus::PointF DialPoint(double a, double d, double cx = 100, double cy = 100) {

@@ -2,15 +2,15 @@
 // layers, shadows, outlines and presets.
 #include <gtest/gtest.h>
 
-#include "element_scene.h"
+#include "tests/support/scene.h"
 #include "model/element_pointers_linear.h"
 #include "record_builder.h"
 
 namespace {
 
 using namespace GGauge;
-using element_test::Box;
-using element_test::Scene;
+using support::Box;
+using support::Scene;
 
 constexpr Gdiplus::ARGB kRed = 0xFFFF0000u;
 
@@ -50,7 +50,7 @@ TEST(BarPointer, CoversTheScaleFromItsStartToTheValue) {
     SolidRed(bar->border, bar->fill);
     bar->value = c.value;
     bar->reversed = c.reversed;
-    const Box ink = element_test::InkOf(*s.Render(), kRed, 100);
+    const Box ink = support::InkOf(*s.Render(), kRed, 100);
     ASSERT_FALSE(ink.Empty()) << c.orientation << " " << c.value;
     EXPECT_NEAR(ink.left, c.expected.left, 1) << c.orientation << " " << c.value << " " << c.reversed;
     EXPECT_NEAR(ink.top, c.expected.top, 1) << c.orientation << " " << c.value << " " << c.reversed;
@@ -62,7 +62,7 @@ TEST(BarPointer, CoversTheScaleFromItsStartToTheValue) {
   auto* bar = s.Add<GMemberNeedleBarLine>();
   SolidRed(bar->border, bar->fill);
   bar->value = -0.001;
-  EXPECT_TRUE(element_test::InkOf(*s.Render(), kRed, 100).Empty());
+  EXPECT_TRUE(support::InkOf(*s.Render(), kRed, 100).Empty());
 }
 
 TEST(BarPointer, PlacementAndOffsetMoveTheBarAcrossTheScale) {
@@ -78,7 +78,7 @@ TEST(BarPointer, PlacementAndOffsetMoveTheBarAcrossTheScale) {
     bar->value = 100;
     bar->placement = c.placement;
     bar->offset = c.offset;
-    const Box ink = element_test::InkOf(*s.Render(), kRed, 100);
+    const Box ink = support::InkOf(*s.Render(), kRed, 100);
     EXPECT_NEAR(ink.top, c.top, 1) << c.placement << " " << c.offset;
     EXPECT_NEAR(ink.bottom, c.bottom, 1) << c.placement << " " << c.offset;
   }
@@ -98,7 +98,7 @@ TEST(BarPointer, OutlineIsTheWholeTrackAndTheShadowFollowsItsFlag) {
   bar->shadow.color = 0xFF0000FFu;
   bar->shadow.dy = 10;
   EXPECT_EQ(bar->HasShadow(), 1);
-  const Box shadow = element_test::InkOf(*s.RenderShadow(*bar), 0xFF0000FFu, 60);
+  const Box shadow = support::InkOf(*s.RenderShadow(*bar), 0xFF0000FFu, 60);
   EXPECT_NEAR(shadow.top, 105, 1);
   EXPECT_NEAR(shadow.right, 19, 1);
   double v = 0;
@@ -122,7 +122,7 @@ TEST(MarkerPointer, StandsAtTheValueAndTurnsOnVerticalScales) {
     marker->style = 1;  // a (rounded) block, to see its box
     marker->width = 20;
     marker->value = c.value;
-    Box ink = element_test::InkOf(*s.Render(), kRed, 100);
+    Box ink = support::InkOf(*s.Render(), kRed, 100);
     ASSERT_FALSE(ink.Empty());
     // A mark at an end of the scale hangs half over it; compare the half inside the canvas.
     if (c.value <= 0 || c.value >= 100) {

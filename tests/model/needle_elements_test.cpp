@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "draw/shapes_basic.h"
-#include "element_scene.h"
+#include "tests/support/scene.h"
 #include "model/element_needles.h"
 #include "platform/gdiplus/region.h"
 #include "record_builder.h"
@@ -13,8 +13,8 @@
 namespace {
 
 using namespace GGauge;
-using element_test::Box;
-using element_test::Scene;
+using support::Box;
+using support::Scene;
 
 constexpr Gdiplus::ARGB kRed = 0xFFFF0000u;
 
@@ -48,7 +48,7 @@ TEST(RoundNeedle, PointsAtItsValuesAngleHeldToTheArc) {
     const auto canvas = s.Render();
     const double a = c.angle * 3.14159265358979 / 180;
     const double tx = 100 - 90 * std::sin(a), ty = 100 + 90 * std::cos(a);
-    EXPECT_TRUE(element_test::Close(canvas->At(int(std::lround(tx)), int(std::lround(ty))), kRed, 60))
+    EXPECT_TRUE(support::Close(canvas->At(int(std::lround(tx)), int(std::lround(ty))), kRed, 60))
         << "value " << c.value << " tip at " << tx << "," << ty;
     // Nothing on the opposite side of the centre.
     EXPECT_FALSE(canvas->Inked(int(std::lround(200 - tx)), int(std::lround(200 - ty)))) << c.value;
@@ -132,7 +132,7 @@ TEST(RoundNeedle, EachStyleBuildsItsShape) {
   s.needle->style = 0;
   const auto zero = s.Render();
   s.needle->style = 9;
-  EXPECT_TRUE(element_test::SamePixels(*zero, *s.Render()));
+  EXPECT_TRUE(support::SamePixels(*zero, *s.Render()));
 }
 
 TEST(RoundMarker, MarkStylesFollowTheSharedTable) {
@@ -218,7 +218,7 @@ TEST(RoundNeedle, ShadowIsTheShapeMovedByTheOffset) {
   s.needle->shadow.dx = 5;  // 10 px
   s.needle->shadow.dy = 0;
   const Box needle = s.Render()->Ink(20);
-  const Box shadow = element_test::InkOf(*s.RenderShadow(*s.needle), 0xFF0000FFu, 60);
+  const Box shadow = support::InkOf(*s.RenderShadow(*s.needle), 0xFF0000FFu, 60);
   ASSERT_FALSE(shadow.Empty());
   EXPECT_NEAR(shadow.CentreX() - needle.CentreX(), 10, 1.5);
   EXPECT_NEAR(shadow.top, needle.top, 1.5);

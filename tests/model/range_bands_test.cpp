@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "draw/shapes_gauge.h"
-#include "gauge_canvas.h"
+#include "tests/support/scene.h"
 #include "model/range_bands_circular.h"
 #include "model/range_bands_linear.h"
 #include "record_builder.h"
@@ -12,7 +12,7 @@
 namespace {
 
 using namespace GGauge;
-using gauge_test::Gauge;
+using support::Gauge;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -131,7 +131,7 @@ TEST(CircularBand, DrawsInsideItsCircleOverItsArc) {
   EXPECT_FALSE(InkAtDial(g, 100, 100, 300, 75));
   EXPECT_FALSE(InkAtDial(g, 100, 100, 180, 95));
   EXPECT_FALSE(InkAtDial(g, 100, 100, 340, 95));
-  EXPECT_TRUE(painters::Near(g.At(179, 146), 0xFF00A000, 40));
+  EXPECT_TRUE(support::Near(g.At(179, 146), 0xFF00A000, 40));
 
   const auto outline = bar->GetOutlinePath();
   ASSERT_NE(outline, nullptr);
@@ -173,7 +173,7 @@ TEST(CircularBand, OwnRangeModes) {
 }
 
 TEST(CircularBand, NoParentNoBand) {
-  painters::Canvas canvas(50, 50);
+  support::Canvas canvas(50, 50);
   GMbRangeCircularAdom bar;
   GMemberRangeRoundAdom own;
   bar.Draw(canvas.graphics);
@@ -351,9 +351,9 @@ TEST(LinearBand, DrawsTheStripAlongTheScale) {
   scale->fill.type = Draw3::FillSolid;
   scale->fill.color1 = 0xFF0000FF;
   g.Draw();
-  EXPECT_TRUE(painters::Near(g.At(3, 100), 0xFF0000FF, 40));
-  EXPECT_TRUE(painters::Near(g.At(150, 100), 0xFF0000FF, 40));
-  EXPECT_TRUE(painters::Near(g.At(185, 100), 0xFFFF0000, 40));
+  EXPECT_TRUE(support::Near(g.At(3, 100), 0xFF0000FF, 40));
+  EXPECT_TRUE(support::Near(g.At(150, 100), 0xFF0000FF, 40));
+  EXPECT_TRUE(support::Near(g.At(185, 100), 0xFFFF0000, 40));
   EXPECT_FALSE(g.canvas.Inked(100, 106));
   EXPECT_FALSE(g.canvas.Inked(100, 94));
 
@@ -382,7 +382,7 @@ TEST(LinearBand, EndWidthChangesNothing) {
   g.layer->orientation = 0;
   auto* bar = g.Add<GMemberRangeLinearAdom>();
   g.Draw();
-  const painters::Box before = g.canvas.Ink();
+  const support::Box before = g.canvas.Ink();
   const auto pathBefore = bar->GetOutlinePath();
   bar->endWidth = 40;
   Gauge g2(120, 120);
@@ -390,7 +390,7 @@ TEST(LinearBand, EndWidthChangesNothing) {
   auto* bar2 = g2.Add<GMemberRangeLinearAdom>();
   bar2->endWidth = 40;
   g2.Draw();
-  const painters::Box after = g2.canvas.Ink();
+  const support::Box after = g2.canvas.Ink();
   EXPECT_EQ(before.left, after.left);
   EXPECT_EQ(before.top, after.top);
   EXPECT_EQ(before.right, after.right);
@@ -399,7 +399,7 @@ TEST(LinearBand, EndWidthChangesNothing) {
 }
 
 TEST(LinearBand, NoParentNoStrip) {
-  painters::Canvas canvas(50, 50);
+  support::Canvas canvas(50, 50);
   GMemberRangeLinearAdom bar;
   bar.Draw(canvas.graphics);
   EXPECT_TRUE(canvas.Blank());

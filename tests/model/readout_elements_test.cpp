@@ -9,13 +9,13 @@
 #include "draw/datetime_readout.h"
 #include "draw/digital_display.h"
 #include "draw/segment_display.h"
-#include "element_scene.h"
+#include "tests/support/scene.h"
 #include "model/element_readouts.h"
 
 namespace {
 
 using namespace GGauge;
-using element_test::Scene;
+using support::Scene;
 
 constexpr Gdiplus::ARGB kDigit = 0xFF000000u, kDecimals = 0xFFDC143Cu, kUnlit = 0xFFE6E6E6u;
 constexpr Gdiplus::ARGB kNone = 0x00FFFFFFu;
@@ -40,9 +40,9 @@ const StyleCase kStyles[] = {
     {21, 3, L'0', kDigit, 0},         {22, 3, L' ', kDecimals, 0},      {23, 3, L'0', kDecimals, 0},
 };
 
-std::unique_ptr<element_test::Canvas> Expected(const StyleCase& c, int digits, int decimals, bool italic,
+std::unique_ptr<support::Canvas> Expected(const StyleCase& c, int digits, int decimals, bool italic,
                                                double value) {
-  auto canvas = std::make_unique<element_test::Canvas>(240, 80);
+  auto canvas = std::make_unique<support::Canvas>(240, 80);
   auto& g = canvas->graphics;
   switch (c.family) {
     case 0: {
@@ -103,9 +103,9 @@ TEST(NumericReadout, DefaultStyleShowsTheDecimalsInTheSecondColour) {
   auto* led = s.Add<GMbNumericalLed>();
   led->value = 12.5;
   const auto canvas = s.Render();
-  const element_test::Box red = element_test::InkOf(*canvas, kDecimals, 40);
-  const element_test::Box black = element_test::InkOf(*canvas, kDigit, 40);
-  const element_test::Box unlit = element_test::InkOf(*canvas, kUnlit, 6);
+  const support::Box red = support::InkOf(*canvas, kDecimals, 40);
+  const support::Box black = support::InkOf(*canvas, kDigit, 40);
+  const support::Box unlit = support::InkOf(*canvas, kUnlit, 6);
   ASSERT_FALSE(red.Empty());
   ASSERT_FALSE(black.Empty());
   EXPECT_GT(red.left, black.right);  // the 5 after the black 1, 2 and point
@@ -207,15 +207,15 @@ TEST(DateTimeReadout, StylesChooseWhichPartsShow) {
   for (const auto& c : cases) {
     clock->style = c.style;
     const auto drawn = s.Render();
-    element_test::Canvas expected(240, 80);
+    support::Canvas expected(240, 80);
     Draw3::GSegmentDateTime display;
     display.Prepare(kLayer, c.timeMode, 0xFF000000u, 0x00FFFFFFu, c.dateMode);
     display.DrawText(expected.graphics, 2015, 12, 18, 16, 30, 5);
-    EXPECT_TRUE(element_test::SamePixels(*drawn, expected)) << "style " << c.style;
+    EXPECT_TRUE(support::SamePixels(*drawn, expected)) << "style " << c.style;
     EXPECT_FALSE(drawn->Blank());
   }
   GMbLedDateTime loose;
-  element_test::Canvas nothing(10, 10);
+  support::Canvas nothing(10, 10);
   loose.Draw(nothing.graphics);
   EXPECT_TRUE(nothing.Blank());
   // A colour preset changes nothing.

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "draw/state_painter.h"
-#include "element_scene.h"
+#include "tests/support/scene.h"
 #include "model/element_state_lamp.h"
 
 namespace {
 
 using namespace GGauge;
-using element_test::Scene;
+using support::Scene;
 
 // Green when green dominates, grey when the channels are even.
 bool Greenish(Gdiplus::ARGB c) {
@@ -22,9 +22,9 @@ bool Greyish(Gdiplus::ARGB c) {
 }
 
 // The painter's own drawing of one state, to compare with what the element draws.
-std::unique_ptr<element_test::Canvas> PainterAlone(const Gdiplus::RectF& rect, int style, Gdiplus::ARGB c1,
+std::unique_ptr<support::Canvas> PainterAlone(const Gdiplus::RectF& rect, int style, Gdiplus::ARGB c1,
                                                    Gdiplus::ARGB c2, int w, int h) {
-  auto canvas = std::make_unique<element_test::Canvas>(w, h);
+  auto canvas = std::make_unique<support::Canvas>(w, h);
   Draw3::GPaintIndicatorState painter;
   painter.rect = Draw3::Position(rect);
   painter.styles = {style};
@@ -40,7 +40,7 @@ TEST(StateIndicator, ShowsTheLampOfTheCurrentState) {
   auto* lamp = s.Add<GMbIndicatorState>();
   auto canvas = s.Render();
   EXPECT_TRUE(Greenish(canvas->At(50, 50)));
-  EXPECT_TRUE(element_test::SamePixels(
+  EXPECT_TRUE(support::SamePixels(
       *canvas, *PainterAlone({0, 0, 100, 100}, 2, 0xFF7CFC00u, 0xFF006400u, 100, 100)));
   // The value picks the state, truncated toward zero.
   const struct {
@@ -56,7 +56,7 @@ TEST(StateIndicator, ShowsTheLampOfTheCurrentState) {
     EXPECT_EQ(!canvas->Blank(), c.drawn) << c.value;
     if (c.state == 1) {
       EXPECT_TRUE(Greyish(canvas->At(50, 50)));
-      EXPECT_TRUE(element_test::SamePixels(
+      EXPECT_TRUE(support::SamePixels(
           *canvas, *PainterAlone({0, 0, 100, 100}, 2, 0xFFA3A3A3u, 0xFF3C3C3Cu, 100, 100)));
     }
   }
@@ -67,7 +67,7 @@ TEST(StateIndicator, OwnRectangleIsMappedIntoTheLayersLogicalBox) {
   auto* lamp = s.Add<GMbIndicatorState>();
   lamp->fitLayer = 0;
   lamp->ApplyColorPreset(12);  // rectangular lamps fill their whole box
-  const element_test::Box ink = s.Render()->Ink(10);
+  const support::Box ink = s.Render()->Ink(10);
   EXPECT_NEAR(ink.left, 92, 1);
   EXPECT_NEAR(ink.right, 108, 1);
   EXPECT_NEAR(ink.top, 50 + 42, 1);

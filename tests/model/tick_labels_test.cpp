@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "gauge_canvas.h"
+#include "tests/support/scene.h"
 #include "model/tick_labels.h"
 #include "record_builder.h"
 
 namespace {
 
 using namespace GGauge;
-using gauge_test::Gauge;
+using support::Gauge;
 using Texts = std::vector<std::wstring>;
 
 Texts Numbers(int from, int step, int count) {
@@ -95,7 +95,7 @@ TEST(RoundLabels, NothingForFewDivisionsNegativeDecimalsOrNoParent) {
   g.Draw();
   EXPECT_TRUE(g.canvas.Blank());
 
-  painters::Canvas canvas(40, 40);
+  support::Canvas canvas(40, 40);
   GMemberScalesTextRound loose;
   loose.Draw(canvas.graphics);
   EXPECT_TRUE(canvas.Blank());
@@ -108,7 +108,7 @@ TEST(RoundLabels, DrawsNextToTheDivisionPoints) {
   g.layer->divisions = 3;
   g.Add<GMemberScalesTextRound>();
   g.Draw();
-  const painters::Box ink = g.canvas.Ink();
+  const support::Box ink = g.canvas.Ink();
   ASSERT_FALSE(ink.Empty());
   EXPECT_LT(ink.top, 10);
   bool top = false, bottom = false;
@@ -203,7 +203,7 @@ TEST(LineLabels, VerticalLabelsRunFromTheBottomUp) {
   auto* labels = g.Add<GMemberScalesTextLine>();
   labels->showLast = 0;  // only "0", at the bottom
   g.Draw();
-  const painters::Box ink = g.canvas.Ink();
+  const support::Box ink = g.canvas.Ink();
   ASSERT_FALSE(ink.Empty());
   EXPECT_GT(ink.top, 150);
 }

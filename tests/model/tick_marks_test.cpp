@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draw/shapes_basic.h"
-#include "gauge_canvas.h"
+#include "tests/support/scene.h"
 #include "model/tick_marks_circular.h"
 #include "model/tick_marks_linear.h"
 #include "record_builder.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using namespace GGauge;
-using gauge_test::Gauge;
+using support::Gauge;
 
 constexpr double kPi = 3.14159265358979;
 
@@ -161,7 +161,7 @@ TEST(CircularTicks, NothingForNoDivisionsPictureWithoutPictureOrNoParent) {
     g.Draw();
     EXPECT_TRUE(g.canvas.Blank());
   }
-  painters::Canvas canvas(40, 40);
+  support::Canvas canvas(40, 40);
   GMemberScalesRound loose;
   loose.Draw(canvas.graphics);
   EXPECT_TRUE(canvas.Blank());
@@ -321,7 +321,7 @@ TEST(LinearTicks, ShadowIsOffsetAndNotForPictures) {
   ticks->shadow.dy = 10;
   EXPECT_EQ(ticks->HasShadow(), 1);
   ticks->DrawShadow(g.canvas.graphics);
-  EXPECT_TRUE(painters::Near(g.At(110, 110), 0xFFFF0000, 40));
+  EXPECT_TRUE(support::Near(g.At(110, 110), 0xFFFF0000, 40));
   EXPECT_FALSE(g.canvas.Inked(100, 100));
 
   Gauge p(200, 200);

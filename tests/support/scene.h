@@ -1,22 +1,15 @@
 #pragma once
-// A one-layer gauge drawn into a white canvas, for the element tests: the root's canvas, the
-// layer's design rectangle, and pixel probes of what the elements drew.
-#include <gtest/gtest.h>
-
+// The root-layer-element fixture: a root with a canvas of w x h pixels and one layer over a design
+// rectangle, elements added to that layer, and renders of the whole gauge on a white canvas.
 #include <memory>
-#include <vector>
 
 #include "model/data_root.h"
 #include "model/layer.h"
-#include "tests/draw/painter_canvas.h"
+#include "tests/support/canvas.h"
 
-namespace element_test {
-
-using painters::Box;
-using painters::Canvas;
+namespace support {
 
 struct Scene {
-  // A canvas of w x h pixels with one layer over the design rectangle.
   Scene(int w, int h, Gdiplus::RectF design = {0, 0, 100, 100}) : width(w), height(h) {
     root.canvas = Gdiplus::RectF(0, 0, float(w), float(h));
     root.RebuildNameSet();
@@ -53,16 +46,20 @@ struct Scene {
   GGauge::GGroupLayer* layer = nullptr;
 };
 
-// Colour closeness by the largest channel difference.
-inline bool Close(Gdiplus::ARGB a, Gdiplus::ARGB b, int tolerance = 24) {
-  return painters::Distance(a, b) <= tolerance;
-}
+// A scene holding one element of type T.
+template <typename T>
+struct Placed : Scene {
+  explicit Placed(int w = 200, int h = 200) : Scene(w, h), element(Add<T>()) {}
+  T* element;
+};
 
-// The box of the pixels close to a colour.
-inline Box InkOf(const Canvas& canvas, Gdiplus::ARGB colour, int tolerance = 24) {
-  return canvas.Where([colour, tolerance](Gdiplus::ARGB c) { return Close(c, colour, tolerance); });
-}
+// A scene with one white canvas that every Draw paints over.
+struct Gauge : Scene {
+  Gauge(int width, int height) : Scene(width, height), canvas(width, height) {}
+  void Draw() { root.Draw(canvas.graphics); }
+  Gdiplus::ARGB At(int x, int y) const { return canvas.At(x, y); }
 
-using painters::SamePixels;
+  Canvas canvas;
+};
 
-}  // namespace element_test
+}  // namespace support
