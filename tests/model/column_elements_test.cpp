@@ -2,6 +2,8 @@
 // above the scale, the vessel's placement and outline, and the shared presets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/support/scene.h"
 #include "model/element_columns.h"
 #include "record_builder.h"
