@@ -10,8 +10,8 @@
 #include "model/rotate_layer.h"
 #include "platform/sys/utf.h"
 #include "shell/canvas/png_resource.h"
-#include "tests/draw/painter_canvas.h"
 #include "tests/live/typical_gauge.h"
+#include "tests/support/canvas.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ TEST(RenderCache, ChoosesTheClassByRoot) {
   ASSERT_NE(dynamic_cast<CImagePlotClass*>(cache.get()), nullptr);
   cache->Build();
   EXPECT_EQ(sys::ToUtf8(Describe(*cache, {})), "P(chart)");
-  painters::Canvas frame(64, 64);
+  support::Canvas frame(64, 64);
   cache->Draw(frame.graphics);  // draws the chart without touching the plain layer
 }
 
@@ -198,13 +198,13 @@ TEST(RenderCache, NullClassShowsOnlyTheCheckerboard) {
   settings.backgroundColor = 0xFFFF0000u;
   auto cache = CImageFactory::Create(settings);
   cache->Build();
-  painters::Canvas frame(80, 60);
+  support::Canvas frame(80, 60);
   cache->Draw(frame.graphics);
   auto tile = LoadPngResourceChecked(133);
   ASSERT_NE(tile, nullptr);
   for (int y = 0; y < 48; y += 5)
     for (int x = 0; x < 64; x += 7) ASSERT_EQ(frame.At(x, y), tile->GetPixelArgb(x % 32, y % 32)) << x << "," << y;
-  EXPECT_EQ(frame.At(70, 10), painters::kWhite);  // nothing past the gauge, no background colour
+  EXPECT_EQ(frame.At(70, 10), support::kWhite);  // nothing past the gauge, no background colour
   EXPECT_EQ(frame.graphics.GetSmoothingMode(), Gdiplus::SmoothingModeDefault);
 }
 
@@ -219,11 +219,11 @@ TEST(RenderCache, BackgroundFillAndPictureComeFirstAndDrawElementsZeroStopsThere
   settings.drawElements = 0;
   auto cache = CImageFactory::Create(settings);
   cache->Build();
-  painters::Canvas frame(50, 20);
+  support::Canvas frame(50, 20);
   frame.graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
   cache->Draw(frame.graphics);
   EXPECT_EQ(frame.At(3, 3), 0xFF0000FFu);  // the probe is not drawn
-  EXPECT_EQ(frame.At(45, 3), painters::kWhite);
+  EXPECT_EQ(frame.At(45, 3), support::kWhite);
   EXPECT_EQ(frame.graphics.GetSmoothingMode(), Gdiplus::SmoothingModeHighQuality);
   cache->settings.drawElements = 1;
   cache->Draw(frame.graphics);
@@ -246,11 +246,11 @@ TEST(RenderCache, FrameEqualsTheGaugeDrawnDirectly) {
       g.readout->value = value;
       FindByName(g.needle->instanceName, direct.get())->SetValue(value);
       FindByName(g.readout->instanceName, direct.get())->SetValue(value);
-      painters::Canvas fromCache(size, size);
+      support::Canvas fromCache(size, size);
       RenderSettings directSettings = settings;
       directSettings.root = direct.get();
       CImageGaugeClass straight(directSettings);
-      painters::Canvas fromTree(size, size);
+      support::Canvas fromTree(size, size);
       // The static pictures are painted with high-quality smoothing.
       fromTree.graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
       fromCache.graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
@@ -259,7 +259,7 @@ TEST(RenderCache, FrameEqualsTheGaugeDrawnDirectly) {
       int worst = 0, off = 0;
       for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-          const int d = painters::Distance(fromCache.At(x, y), fromTree.At(x, y));
+          const int d = support::Distance(fromCache.At(x, y), fromTree.At(x, y));
           worst = std::max(worst, d);
           if (d > 2) ++off;
         }
@@ -287,7 +287,7 @@ TEST(RenderCache, InkOnlyPicturesGiveTheSameFrameAsFullSizePictures) {
   }
   EXPECT_GE(cropped, 1);  // the cap's pictures cover a small part of the gauge
 
-  painters::Canvas expected(300, 300);
+  support::Canvas expected(300, 300);
   for (const auto& r : cache.records) {
     switch (r->kind) {
       case kRecordStaticPicture: {
@@ -302,9 +302,9 @@ TEST(RenderCache, InkOnlyPicturesGiveTheSameFrameAsFullSizePictures) {
       default: break;
     }
   }
-  painters::Canvas actual(300, 300);
+  support::Canvas actual(300, 300);
   cache.Draw(actual.graphics);
-  EXPECT_TRUE(painters::SamePixels(actual, expected));
+  EXPECT_TRUE(support::SamePixels(actual, expected));
 }
 
 TEST(RenderCache, ZeroSizeAndNonFiniteValuesDrawNothingHarmful) {
@@ -316,7 +316,7 @@ TEST(RenderCache, ZeroSizeAndNonFiniteValuesDrawNothingHarmful) {
     settings.root = g.root.get();
     auto cache = CImageFactory::Create(settings);
     cache->Build();
-    painters::Canvas frame(8, 8);
+    support::Canvas frame(8, 8);
     cache->Draw(frame.graphics);
     EXPECT_TRUE(frame.Blank());
   }
@@ -328,12 +328,12 @@ TEST(RenderCache, ZeroSizeAndNonFiniteValuesDrawNothingHarmful) {
   for (double v : {double(NAN), double(INFINITY), -1e300}) {
     g.needle->value = v;
     g.readout->value = v;
-    painters::Canvas frame(100, 100);
+    support::Canvas frame(100, 100);
     cache->Draw(frame.graphics);
     // Later frames still draw.
     g.needle->value = 50;
     g.readout->value = 50;
-    painters::Canvas next(100, 100);
+    support::Canvas next(100, 100);
     cache->Draw(next.graphics);
     EXPECT_FALSE(next.Blank());
   }
