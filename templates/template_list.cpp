@@ -12,6 +12,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddColorModeLinear(all);
     AddColorModeReadouts(all);
     AddThermometers(all);
+    AddFlightCircular(all);
     return all;
   }();
   return list;

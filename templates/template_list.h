@@ -38,5 +38,6 @@ void AddColorModeCircular(std::vector<TemplateInfo>& list);
 void AddColorModeLinear(std::vector<TemplateInfo>& list);
 void AddColorModeReadouts(std::vector<TemplateInfo>& list);
 void AddThermometers(std::vector<TemplateInfo>& list);
+void AddFlightCircular(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
