@@ -13,6 +13,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddColorModeReadouts(all);
     AddThermometers(all);
     AddFlightCircular(all);
+    AddAircraft(all);
     return all;
   }();
   return list;

@@ -39,5 +39,6 @@ void AddColorModeLinear(std::vector<TemplateInfo>& list);
 void AddColorModeReadouts(std::vector<TemplateInfo>& list);
 void AddThermometers(std::vector<TemplateInfo>& list);
 void AddFlightCircular(std::vector<TemplateInfo>& list);
+void AddAircraft(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
