@@ -14,6 +14,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddThermometers(all);
     AddFlightCircular(all);
     AddAircraft(all);
+    AddClocks(all);
     return all;
   }();
   return list;

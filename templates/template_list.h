@@ -40,5 +40,6 @@ void AddColorModeReadouts(std::vector<TemplateInfo>& list);
 void AddThermometers(std::vector<TemplateInfo>& list);
 void AddFlightCircular(std::vector<TemplateInfo>& list);
 void AddAircraft(std::vector<TemplateInfo>& list);
+void AddClocks(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
