@@ -15,6 +15,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddFlightCircular(all);
     AddAircraft(all);
     AddClocks(all);
+    AddRadialLinearNumeric(all);
     return all;
   }();
   return list;

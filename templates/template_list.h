@@ -41,5 +41,6 @@ void AddThermometers(std::vector<TemplateInfo>& list);
 void AddFlightCircular(std::vector<TemplateInfo>& list);
 void AddAircraft(std::vector<TemplateInfo>& list);
 void AddClocks(std::vector<TemplateInfo>& list);
+void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
 
 }  // namespace Templates
