@@ -141,9 +141,9 @@ bool ParseDescription(std::istream& in, Description& out, std::string& error) {
       } else if (!Colour(words[1], out.options.background)) {
         return fail("background AARRGGBB or none");
       }
-    } else if (command == "shadows") {
-      if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return fail("shadows on or off");
-      out.options.shadows = words[1] == "on";
+    } else if (command == "order") {
+      if (words.size() != 2 || (words[1] != "live" && words[1] != "direct")) return fail("order live or direct");
+      out.options.direct = words[1] == "direct";
     } else if (command == "layer") {
       size_t first = 1;
       std::unique_ptr<GGauge::GGroupLayer> made;

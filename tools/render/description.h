@@ -3,7 +3,8 @@
 //
 //   canvas W H                 the root's canvas (default: the picture size)
 //   background AARRGGBB|none   what the picture shows under the gauge (default FFFFFFFF)
-//   shadows on|off             draw the elements' shadows (default on)
+//   order live|direct          draw through the live view's render cache, shadows included
+//                              (default), or each layer in turn without shadows
 //   layer [rotate|plot|xyplot] key=value...
 //       rect=x,y,w,h start= sweep= min= span= divisions= orientation= value= (rotate layers)
 //   <element> key=value...     an element of the last layer, by class name or type id

@@ -19,7 +19,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: dv_render DESCRIPTION|- OUT.png [WIDTH HEIGHT]\n"
                "       dv_render --list     the elements a description can name\n"
-               "       dv_render --template NAME [--variant V] [--size W H] [--demo] [--text OUT.txt|-] [OUT.png]\n"
+               "       dv_render --template NAME [--variant V] [--size W H] [--demo] [--direct] [--text OUT.txt|-] [OUT.png]\n"
                "       dv_render --templates\n"
                "See tools/render/description.h for the description's commands.\n";
   return 2;

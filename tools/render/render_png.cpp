@@ -1,9 +1,10 @@
 #include "tools/render/render_png.h"
 
 #include <fstream>
+#include <memory>
 #include <vector>
 
-#include "model/type_ids.h"
+#include "live/render_cache.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image.h"
 #include "platform/gdiplus/image_codec.h"
@@ -21,15 +22,17 @@ bool RenderToPng(GGauge::GDataRoot& root, const RenderOptions& options, const st
     Gdiplus::Graphics graphics(&bitmap);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     if ((options.background >> 24) != 0) graphics.Clear(Gdiplus::Color(options.background));
-    // Back to front: the last layer first, each layer's shadows under it. A rotate layer turns its
-    // content as a whole, so its shadows would not match; they are left out there.
-    for (auto layer = root.layers.rbegin(); layer != root.layers.rend(); ++layer) {
-      if (options.shadows && (*layer)->typeId != GGauge::kTypeGRotateLayer) {
-        auto& children = (*layer)->children;
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-          if ((*child)->HasShadow()) (*child)->DrawShadow(graphics);
-      }
-      (*layer)->Draw(graphics);
+    if (options.direct) {
+      root.Draw(graphics);
+    } else {
+      RenderSettings settings;
+      settings.width = options.width;
+      settings.height = options.height;
+      settings.root = &root;
+      settings.fillBackground = 0;  // the tool's own background is already there
+      const std::unique_ptr<CImageFactory> cache = CImageFactory::Create(settings);
+      cache->Build();
+      cache->Draw(graphics);
     }
   }
   std::vector<unsigned char> png;

@@ -11,7 +11,9 @@ struct RenderOptions {
   int width = 200;
   int height = 200;
   Gdiplus::ARGB background = 0xFFFFFFFFu;  // alpha 0 keeps the picture transparent
-  bool shadows = true;  // each layer's element shadows under the layer, as the live view shows them
+  // False: through the live view's render cache, so the picture shows what the live view shows
+  // (shadows included). True: each layer drawn in turn by the model alone, without shadows.
+  bool direct = false;
 };
 
 // False (with the reason in error) when the picture cannot be made or written.

@@ -18,6 +18,7 @@ struct TemplateRequest {
   int width = 200;
   int height = 200;
   bool demo = false;
+  bool direct = false;
   std::string textPath;
   std::string pngPath;
 };
@@ -50,6 +51,8 @@ bool Parse(const std::vector<std::string>& args, TemplateRequest& request, std::
         return error = "--size needs a width and a height", false;
     } else if (a == "--demo") {
       request.demo = true;
+    } else if (a == "--direct") {
+      request.direct = true;
     } else if (a == "--text") {
       if (!next(request.textPath)) return error = "--text needs a file name or -", false;
     } else if (!a.empty() && a[0] == '-') {
@@ -111,6 +114,7 @@ int RunTemplateMode(const std::vector<std::string>& args) {
     RenderOptions options;
     options.width = request.width;
     options.height = request.height;
+    options.direct = request.direct;
     if (!RenderToPng(*root, options, request.pngPath, error)) {
       std::cerr << "dv_render: " << error << "\n";
       return 1;

@@ -2,11 +2,12 @@
 // The render tool's template mode: builds one template in one variant at a given size, as the
 // gallery would, and writes the tree as text and as a PNG.
 //
-//   dv_render --template NAME [--variant V] [--size W H] [--demo] [--text OUT.txt|-] [OUT.png]
+//   dv_render --template NAME [--variant V] [--size W H] [--demo] [--direct] [--text OUT.txt|-] [OUT.png]
 //   dv_render --templates      every template with its group and variant count
 //
 // --demo applies the template's showcase values (what the thumbnails show); without it the tree
-// is the one a new document gets. The default size is 200 x 200, the default variant 0.
+// is the one a new document gets. The picture is drawn as the live view draws it; --direct draws
+// each layer in turn without shadows. The default size is 200 x 200, the default variant 0.
 #include <string>
 #include <vector>
 
