@@ -16,6 +16,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
+    AddKnobTemplates(all);
     return all;
   }();
   return list;
