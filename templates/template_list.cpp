@@ -16,6 +16,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
+    AddNumericReadouts(all);
     AddKnobTemplates(all);
     return all;
   }();
