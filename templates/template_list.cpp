@@ -17,6 +17,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddNumericReadouts(all);
+    AddStateIndicators(all);
     AddKnobTemplates(all);
     return all;
   }();
