@@ -29,6 +29,7 @@ std::unique_ptr<GFont> TextFont(ARGB color, double height, double weightFactor) 
 void GDigitalDisplay3::Prepare(const RectF& rect, int digits, ARGB color1, ARGB color2, int decimalCount,
                                wchar_t fill) {
   Release();
+  digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
   fillChar = fill;

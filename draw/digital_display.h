@@ -17,6 +17,7 @@ class GDigitalDisplay3 {
   virtual ~GDigitalDisplay3() { Release(); }
 
   // colour1 draws the digits; colour2 those after the point, unless it is exactly 0x00FFFFFF.
+  // digits are held to the rect's width in pixels.
   void Prepare(const Gdiplus::RectF& rect, int digits, Gdiplus::ARGB color1, Gdiplus::ARGB color2,
                int decimals, wchar_t fill);
   void DrawNumber(Gdiplus::Graphics& graphics, double value);

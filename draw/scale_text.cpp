@@ -1,9 +1,46 @@
 #include "draw/scale_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace Draw3 {
+
+double PixelsOf(double length) { return std::isfinite(length) && length > 0 ? length : 0; }
+
+double ArcPixels(double radius, double sweep) {
+  return PixelsOf(PixelsOf(radius) * std::min(std::fabs(sweep), 360.0) * std::numbers::pi / 180);
+}
+
+// Whole pixels, at least 1 and at most kMostScaleMarks.
+long long Budget(double pixels) {
+  return std::max(1LL, (long long)std::min(PixelsOf(pixels), double(kMostScaleMarks)));
+}
+
+void HoldScaleCounts(int& n, int& m, double pixels) {
+  const long long most = Budget(pixels);
+  // Minors, when there are any, keep one an interval at least.
+  const long long fewestMinors = m > 0 ? 1 : 0;
+  if (n > most / (fewestMinors + 1) + 1) n = int(std::max(most / (fewestMinors + 1) + 1, 2LL));
+  if (m < 0 || n < 2) return;
+  const long long intervals = n - 1;
+  if ((long long)m + 1 > most / intervals) m = int(std::max(most / intervals - 1, fewestMinors));
+}
+
+void HoldLabelCounts(int& n, int& decimals, double pixels) {
+  int m = 0;
+  HoldScaleCounts(n, m, pixels);
+  constexpr int kAlwaysKept = 20;
+  if (decimals <= kAlwaysKept) return;
+  const long long room = Budget(pixels) / std::max(n, 1);
+  decimals = int(std::clamp<long long>(room, kAlwaysKept, decimals));
+}
+
+int HoldDigitCount(int digits, double width) {
+  const long long most = Budget(width);
+  return digits > most ? int(most) : digits;
+}
 
 void BuildScaleValues(int n, std::vector<double>& majors, int m, std::vector<double>& minors, int showFirst,
                       int showLast, double vmin, double vmax) {
@@ -12,7 +49,7 @@ void BuildScaleValues(int n, std::vector<double>& majors, int m, std::vector<dou
   for (int i = 0; i <= n - 2; ++i) {
     const double major = vmin + i * step;
     if (i != 0 || showFirst) majors.push_back(major);
-    for (int j = 1; j <= m; ++j) minors.push_back(major + j * step / (m + 1));
+    for (int j = 1; j <= m; ++j) minors.push_back(major + j * step / (double(m) + 1));
   }
   if (showLast) majors.push_back(vmax);
 }
@@ -31,7 +68,7 @@ void BuildScaleLabels(std::vector<std::wstring>& texts, int showFirst, int showL
 
 void FormatScaleNumber(double value, std::wstring& text, int decimals) {
   text.clear();
-  if (decimals < 0) decimals = 0;
+  decimals = std::clamp(decimals, 0, kMostExactDecimals);
   // The integer form prints the truncated value in full, also past the 32-bit range; + 0.0 turns
   // a truncated -0 into 0.
   const double v = decimals == 0 && std::isfinite(value) ? std::trunc(value) + 0.0 : value;
@@ -50,8 +87,12 @@ void FormatScaleNumber(double value, std::wstring& text, int decimals) {
 
 std::wstring FormatNumberPadded(double value, int decimals, int width, wchar_t fill) {
   if (width <= 0) return std::wstring();
+  // Only the last width characters are kept: zeros past the exact digits are counted instead.
+  const long long zeros = std::isfinite(value) ? (long long)decimals - kMostExactDecimals : 0;
+  if (zeros >= width) return std::wstring(size_t(width), L'0');
   std::wstring text;
   FormatScaleNumber(value, text, decimals);
+  if (zeros > 0) text.append(size_t(zeros), L'0');
   if (text.size() < size_t(width)) text.insert(0, size_t(width) - text.size(), fill);
   return text.substr(text.size() - size_t(width));
 }

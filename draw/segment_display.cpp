@@ -47,6 +47,7 @@ void FillCell(Graphics& g, const SegmentPaths& paths, const SegmentFlags& flags,
 void GSegmentDisplay::Prepare(const RectF& rect, int digits, int decimalCount, wchar_t fill, bool italic,
                               ARGB color1, ARGB color2, ARGB color3) {
   MakeBrushes(color1, color2, color3, litBrush, decimalsBrush, offBrush);
+  digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
   fillChar = fill;
@@ -96,6 +97,7 @@ void GSegmentDisplay::Release() {
 void GSegmentDisplaySlanted::Prepare(const RectF& rect, int digits, int decimalCount, wchar_t fill,
                                      bool italic, ARGB color1, ARGB color2, ARGB color3) {
   MakeBrushes(color1, color2, color3, litBrush, decimalsBrush, offBrush);
+  digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
   fillChar = fill;

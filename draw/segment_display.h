@@ -17,6 +17,7 @@ class GSegmentDisplay {
   GSegmentDisplay& operator=(const GSegmentDisplay&) = delete;
   ~GSegmentDisplay() { Release(); }
 
+  // digits are held to the rect's width in pixels (a cell needs one at least).
   // colour1 lights the digits before the point, colour2 those after it, colour3 the unlit
   // segments (none when its alpha is 0).
   void Prepare(const Gdiplus::RectF& rect, int digits, int decimals, wchar_t fill, bool italic,

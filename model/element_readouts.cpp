@@ -18,7 +18,7 @@ namespace {
 // Beyond this many nines the number no longer changes (it is infinite, or the fraction is 1).
 constexpr int kMostNines = 400;
 
-std::wstring Nines(int n) { return std::wstring(size_t(std::clamp(n, 0, kMostNines)), L'9'); }
+std::wstring Nines(long long n) { return std::wstring(size_t(std::clamp<long long>(n, 0, kMostNines)), L'9'); }
 
 // The longest valid prefix, as the runtime's wide-text conversion reads it: "-" alone gives 0.
 // Read in the C locale: the texts always use "." for the point, whatever locale the program runs in.
@@ -85,7 +85,7 @@ void GMbNumericalLed::Draw(Gdiplus::Graphics& graphics) {
 }
 
 void GMbNumericalLed::GetDisplayLimits(double* min, double* max, int* decimalsOut, double* valueOut) {
-  const int n = digits, k = decimals;
+  const long long n = digits, k = decimals;  // the differences below may pass the int range
   std::wstring high, low;
   if (k <= 0) {
     high = Nines(n);

@@ -96,13 +96,21 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberScalesRound::PainterWith(std::vect
   return painter;
 }
 
+double GMemberScalesRound::ArcPixels(double sweep) const {
+  FrameGeometry g;
+  if (!GetFrameGeometry(*this, g)) return 0;
+  return Draw3::ArcPixels(g.unit * radius, sweep);
+}
+
 std::unique_ptr<Draw3::GPaintCircular> GMemberScalesRound::CreateTickPainter() {
   if (!parent) return nullptr;
-  const int n = std::max(parent->divisions, 1);
+  int n = std::max(parent->divisions, 1);
   const double start = parent->startAngle;
   const double end = start + parent->sweepAngle;
+  int m = ticks.minorCount;
+  Draw3::HoldScaleCounts(n, m, ArcPixels(parent->sweepAngle));
   std::vector<double> majors, minors;
-  Draw3::BuildScaleValues(n, majors, ticks.minorCount, minors, showFirst, showLast, start, end);
+  Draw3::BuildScaleValues(n, majors, m, minors, showFirst, showLast, start, end);
   return PainterWith(ticks.minorTicks ? std::move(minors) : std::move(majors));
 }
 
@@ -131,11 +139,13 @@ void GMbAdvTickMarks::Serialize(ByteStream& stream) {
 
 std::unique_ptr<Draw3::GPaintCircular> GMbAdvTickMarks::CreateTickPainter() {
   if (!parent) return nullptr;
-  const int n = std::max(divisions, 1);
+  int n = std::max(divisions, 1);
   const double start = useCustomAngle ? arcStart : parent->startAngle;
   const double end = start + (useCustomAngle ? arcSweep : parent->sweepAngle);
+  int m = 1;
+  Draw3::HoldScaleCounts(n, m, ArcPixels(end - start));
   std::vector<double> majors, minors;
-  Draw3::BuildScaleValues(n, majors, 1, minors, showFirst, showLast, start, end);
+  Draw3::BuildScaleValues(n, majors, m, minors, showFirst, showLast, start, end);
   return PainterWith(std::move(majors));
 }
 

@@ -47,6 +47,8 @@ class GMemberScalesRound : public IMbV3Update {
  protected:
   // The painter over the circle of radius units about the layer's centre with the values.
   std::unique_ptr<Draw3::GPaintCircular> PainterWith(std::vector<double> values);
+  // The length in pixels of the marks' arc for the sweep (0 without a layer).
+  double ArcPixels(double sweep) const;
 };
 
 // Major ticks only, with a division count of its own and optionally its own arc.

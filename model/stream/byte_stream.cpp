@@ -95,7 +95,14 @@ void ByteStream::ReadString(std::wstring& text) {
                           " has no terminating NUL before the end");
   }
   const size_t n = static_cast<const uint8_t*>(nul) - start;
-  std::wstring converted = sys::FromUtf8(std::string_view(reinterpret_cast<const char*>(start), n));
+  std::wstring converted;
+  try {
+    converted = sys::FromUtf8(std::string_view(reinterpret_cast<const char*>(start), n));
+  } catch (const sys::TextConversionError& e) {
+    // Readers see one error type for every kind of bad bytes.
+    throw ByteStreamError("byte stream: string at offset " + std::to_string(cursor) + " is not UTF-8 (" +
+                          e.what() + ")");
+  }
   cursor += n + 1;
   text = std::move(converted);
 }

@@ -23,7 +23,8 @@ struct VersionPair {
   int32_t loaded = 1;
 };
 
-// Raised when a read would run past the end of the data.
+// The one error a reader raises for bad bytes: a read past the end of the data, a string without
+// its NUL or not valid UTF-8, a picture block longer than the data.
 class ByteStreamError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -60,7 +61,8 @@ class ByteStream {
   // Writing appends the pair's current word; reading fills its loaded word.
   void SerializeVersion(VersionPair& pair);
 
-  // UTF-8 plus a NUL. A text that cannot be converted raises sys::TextConversionError.
+  // UTF-8 plus a NUL. Writing a text that cannot be converted raises sys::TextConversionError;
+  // reading bytes that are not UTF-8 raises ByteStreamError.
   void WriteString(const std::wstring& text);
   void ReadString(std::wstring& text);
 
@@ -75,8 +77,9 @@ class ByteStream {
 
   // Writes the whole stream to the file: a temporary file in the same folder, flushed to disk and
   // renamed over the target, so the previous file stays intact on any failure and no temporary
-  // file is left behind. Nonzero = success; an empty stream or an unconvertible path is a failure.
-  // After a failure errno tells why.
+  // file is left behind. A path that is a symbolic link saves to the file it links to. Nonzero =
+  // success; an empty stream, an unconvertible path or one with a NUL in it is a failure, and so is
+  // a write beyond the file-size limit (EFBIG, not the signal). After a failure errno tells why.
   int SaveToFile(const std::wstring& path) const;
 
   std::vector<uint8_t> bytes;

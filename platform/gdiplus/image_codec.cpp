@@ -1,104 +1,24 @@
 #include "platform/gdiplus/image_codec.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdint>
-#include <cstdlib>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string_view>
 
-#include "platform/gdiplus/cairo_util.h"
-#include "platform/gdiplus/text_context.h"
+#include "platform/gdiplus/image_decoders.h"
+#include "platform/gdiplus/image_header.h"
+#include "platform/sys/utf.h"
 
 namespace Gdiplus {
 
 namespace {
 
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
 std::unique_ptr<Bitmap> Fail(Status* status, Status s) {
   if (status) *status = s;
   return nullptr;
-}
-
-std::unique_ptr<Bitmap> Succeed(Status* status, cairo_surface_t* surface) {
-  if (status) *status = Ok;
-  return std::make_unique<Bitmap>(surface);
-}
-
-bool StartsWith(std::span<const unsigned char> bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
-}
-
-// The gdk-pixbuf loader for the block's contents, or nullptr for a format we do not read.
-const char* PixbufType(std::span<const unsigned char> bytes) {
-  if (StartsWith(bytes, "BM")) return "bmp";
-  if (StartsWith(bytes, "\xFF\xD8\xFF")) return "jpeg";
-  if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return "gif";
-  if (StartsWith(bytes, std::string_view("II*\0", 4)) || StartsWith(bytes, std::string_view("MM\0*", 4)))
-    return "tiff";
-  return nullptr;
-}
-
-std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int size) {
-  std::uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i) v = (v << 8) | b[at + std::size_t(i)];
-  return v;
-}
-
-// gdk-pixbuf hands out a partly grey picture for some cut-off files instead of failing; these
-// checks catch the cut before decoding. A JPEG must end its last scan with an end-of-image
-// marker (neither marker can occur inside entropy-coded data).
-bool JpegLooksWhole(std::span<const unsigned char> b) {
-  std::size_t lastScan = b.size();
-  for (std::size_t i = 0; i + 1 < b.size(); ++i)
-    if (b[i] == 0xFF && b[i + 1] == 0xDA) lastScan = i;
-  if (lastScan == b.size()) return false;
-  for (std::size_t i = lastScan + 2; i + 1 < b.size(); ++i)
-    if (b[i] == 0xFF && b[i + 1] == 0xD9) return true;
-  return false;
-}
-
-// An uncompressed BMP must hold all its rows.
-bool BmpLooksWhole(std::span<const unsigned char> b) {
-  if (b.size() < 18) return false;
-  const std::uint32_t header = Le(b, 14, 4);
-  std::uint64_t width, height, bpp, compression;
-  if (header == 12) {
-    if (b.size() < 26) return false;
-    width = Le(b, 18, 2);
-    height = Le(b, 20, 2);
-    bpp = Le(b, 24, 2);
-    compression = 0;
-  } else if (header >= 40) {
-    if (b.size() < 34) return false;
-    width = std::uint64_t(std::abs(std::int64_t(std::int32_t(Le(b, 18, 4)))));
-    height = std::uint64_t(std::abs(std::int64_t(std::int32_t(Le(b, 22, 4)))));
-    bpp = Le(b, 28, 2);
-    compression = Le(b, 30, 4);
-  } else {
-    return false;
-  }
-  if (compression != 0 && compression != 3 && compression != 6) return true;  // run-length data: the decoder decides
-  const std::uint64_t rowBytes = (width * bpp + 31) / 32 * 4;
-  const std::uint64_t offset = Le(b, 10, 4);
-  if (offset > b.size()) return false;
-  return height == 0 || rowBytes <= (b.size() - offset) / height;  // rows * height fit, without overflow
-}
-
-struct ReadCursor {
-  std::span<const unsigned char> bytes;
-  std::size_t pos = 0;
-};
-
-cairo_status_t ReadBounded(void* closure, unsigned char* data, unsigned int length) {
-  auto* c = static_cast<ReadCursor*>(closure);
-  if (length > c->bytes.size() - c->pos) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(data, c->bytes.data() + c->pos, length);
-  c->pos += length;
-  return CAIRO_STATUS_SUCCESS;
 }
 
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -107,91 +27,103 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Premultiplied ARGB32 pixels from an 8-bit RGB(A) pixbuf.
-cairo_surface_t* SurfaceFromPixbuf(GdkPixbuf* pixbuf) {
-  if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB)
-    return nullptr;
-  const int w = gdk_pixbuf_get_width(pixbuf), h = gdk_pixbuf_get_height(pixbuf);
-  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
-  const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
-  if (channels != (alpha ? 4 : 3)) return nullptr;
-  cairo_surface_t* s = detail::NewImageSurface(w, h);
-  if (!s) return nullptr;
-  cairo_surface_flush(s);
-  const guchar* src = gdk_pixbuf_read_pixels(pixbuf);
-  const int srcStride = gdk_pixbuf_get_rowstride(pixbuf);
-  unsigned char* dst = cairo_image_surface_get_data(s);
-  const int dstStride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < h; ++y) {
-    const guchar* p = src + std::ptrdiff_t(y) * srcStride;
-    auto* q = reinterpret_cast<std::uint32_t*>(dst + std::ptrdiff_t(y) * dstStride);
-    for (int x = 0; x < w; ++x, p += channels) {
-      const std::uint32_t a = alpha ? p[3] : 255;
-      auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      q[x] = (a << 24) | (pre(p[0]) << 16) | (pre(p[1]) << 8) | pre(p[2]);
-    }
-  }
-  cairo_surface_mark_dirty(s);
-  return s;
+std::unique_ptr<Bitmap> Decode(std::span<const unsigned char> bytes, ImageFormat format, Status* status) {
+  ImageHeader header;
+  if (format == ImageFormat::None) return Fail(status, UnknownImageFormat);
+  if (!ReadImageHeader(bytes, format, header)) return Fail(status, InvalidParameter);
+  // Refused before any pixel is decoded: the header alone decides.
+  if (!WithinImageLimits(header)) return Fail(status, ValueOverflow);
+  Status s = Ok;
+  cairo_surface_t* surface = format == ImageFormat::Png    ? detail::DecodePngSurface(bytes, &s)
+                             : format == ImageFormat::Tiff ? detail::DecodeTiffSurface(bytes, &s)
+                                                           : detail::DecodePixbufSurface(bytes, format, &s);
+  if (!surface) return Fail(status, s);
+  if (status) *status = Ok;
+  return std::make_unique<Bitmap>(surface);
 }
 
-std::unique_ptr<Bitmap> DecodeWithPixbuf(std::span<const unsigned char> bytes, const char* type, Status* status) {
-  GError* error = nullptr;
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, &error);
-  if (!loader) {
-    g_clear_error(&error);
-    return Fail(status, UnknownImageFormat);
+// Reads a whole regular file of at most the size limit, checking its signature first.
+Status ReadPictureFile(const std::wstring& path, std::vector<unsigned char>& bytes, std::string* why) {
+  auto refuse = [why](Status s, const char* text) {
+    if (why) *why = text;
+    return s;
+  };
+  std::string name;
+  try {
+    name = sys::ToUtf8(path);
+  } catch (const sys::TextConversionError&) {
+    return refuse(FileNotFound, "its name is not valid text");
   }
-  const bool written = gdk_pixbuf_loader_write(loader, bytes.data(), bytes.size(), &error);
-  g_clear_error(&error);
-  // Closing is required either way; an incomplete image makes it fail.
-  const bool closed = gdk_pixbuf_loader_close(loader, &error);
-  g_clear_error(&error);
-  GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-  cairo_surface_t* surface = pixbuf ? SurfaceFromPixbuf(pixbuf) : nullptr;
-  g_object_unref(loader);
-  if (!surface) return Fail(status, pixbuf ? OutOfMemory : InvalidParameter);
-  return Succeed(status, surface);
+  if (name.empty() || name.find('\0') != std::string::npos) return refuse(FileNotFound, "its name is not valid");
+  // Non-blocking, so that opening a FIFO does not wait for a writer; it is refused just after.
+  const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    if (why) *why = std::string("it cannot be opened (") + std::strerror(error) + ")";
+    return error == EACCES || error == EPERM ? AccessDenied : FileNotFound;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return refuse(Win32Error, "it cannot be examined");
+  if (S_ISDIR(st.st_mode)) return refuse(AccessDenied, "it is a folder");
+  if (!S_ISREG(st.st_mode)) return refuse(AccessDenied, "it is not a regular file");
+  if (std::uint64_t(st.st_size) > kMaxImageFileBytes) return refuse(OutOfMemory, "the file is too large for a picture");
+  // The signature is checked before the rest is read. A file that shrinks while read is cut
+  // short and fails to decode; one that grows is read to its size at the start.
+  bytes.assign(std::min<std::size_t>(std::size_t(st.st_size), 16), 0);
+  std::size_t done = 0;
+  for (int part = 0; part < 2; ++part) {
+    while (done < bytes.size()) {
+      const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return refuse(Win32Error, "it cannot be read");
+      if (n == 0) break;
+      done += std::size_t(n);
+    }
+    if (part == 0) {
+      if (SniffImageFormat(std::span(bytes.data(), done)) == ImageFormat::None)
+        return refuse(UnknownImageFormat, "it is not a BMP, JPEG, GIF, PNG or TIFF picture");
+      bytes.resize(std::size_t(st.st_size));
+    }
+  }
+  bytes.resize(done);
+  return Ok;
 }
 
 }  // namespace
 
 std::unique_ptr<Bitmap> DecodePng(std::span<const unsigned char> bytes, Status* status) {
-  if (!StartsWith(bytes, std::string_view(reinterpret_cast<const char*>(kPngSignature), 8)))
-    return Fail(status, UnknownImageFormat);
-  ReadCursor cursor{bytes};
-  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadBounded, &cursor);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    const bool memory = cairo_surface_status(s) == CAIRO_STATUS_NO_MEMORY;
-    cairo_surface_destroy(s);
-    return Fail(status, memory ? OutOfMemory : InvalidParameter);
-  }
-  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32) return Succeed(status, s);
-  // Opaque, grey or palette PNGs come back in other formats: images are always ARGB32.
-  cairo_surface_t* argb =
-      detail::CopySurface(s, 0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
-  cairo_surface_destroy(s);
-  if (!argb) return Fail(status, OutOfMemory);
-  return Succeed(status, argb);
+  if (SniffImageFormat(bytes) != ImageFormat::Png) return Fail(status, UnknownImageFormat);
+  return Decode(bytes, ImageFormat::Png, status);
 }
 
 std::unique_ptr<Bitmap> DecodeImage(std::span<const unsigned char> bytes, Status* status) {
-  if (StartsWith(bytes, std::string_view(reinterpret_cast<const char*>(kPngSignature), 8)))
-    return DecodePng(bytes, status);
-  const char* type = PixbufType(bytes);
-  if (!type) return Fail(status, UnknownImageFormat);
-  if ((type == std::string_view("jpeg") && !JpegLooksWhole(bytes)) ||
-      (type == std::string_view("bmp") && !BmpLooksWhole(bytes)))
-    return Fail(status, InvalidParameter);
-  return DecodeWithPixbuf(bytes, type, status);
+  return Decode(bytes, SniffImageFormat(bytes), status);
 }
 
-std::unique_ptr<Bitmap> LoadImageFile(const std::wstring& path, Status* status) {
-  std::ifstream in(detail::WideToUtf8(path), std::ios::binary);
-  if (!in) return Fail(status, FileNotFound);
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Fail(status, Win32Error);
-  return DecodeImage(bytes, status);
+std::unique_ptr<Bitmap> LoadImageFile(const std::wstring& path, Status* status, std::string* why) {
+  std::vector<unsigned char> bytes;
+  const Status read = ReadPictureFile(path, bytes, why);
+  if (read != Ok) return Fail(status, read);
+  Status decoded = Ok;
+  std::unique_ptr<Bitmap> bitmap = DecodeImage(bytes, &decoded);
+  if (status) *status = decoded;
+  if (!bitmap && why) {
+    if (decoded == UnknownImageFormat) {
+      *why = "it is not a BMP, JPEG, GIF, PNG or TIFF picture";
+    } else if (decoded == ValueOverflow) {
+      *why = "it has more than " + std::to_string(kMaxImageSide) + " pixels a side or " +
+             std::to_string(kMaxImagePixels) + " pixels in all";
+    } else if (decoded == OutOfMemory) {
+      *why = "there is not enough memory to decode it";
+    } else {
+      *why = "it is damaged or cut short";
+    }
+  }
+  return bitmap;
 }
 
 bool EncodePng(const Image& image, std::vector<unsigned char>* out) {

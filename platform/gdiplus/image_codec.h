@@ -1,6 +1,7 @@
 #pragma once
 // PNG encoding and decoding in memory, and decoding of picture files (bmp, jpg, jpeg, gif, png,
-// tiff). A corrupt or truncated input gives a failed status and no image, never a crash.
+// tiff). A corrupt or truncated input gives a failed status and no image, never a crash; a picture
+// beyond the size limits (image_header.h) gives ValueOverflow without being decoded.
 #include <memory>
 #include <span>
 #include <string>
@@ -14,8 +15,12 @@ namespace Gdiplus {
 std::unique_ptr<Bitmap> DecodePng(std::span<const unsigned char> bytes, Status* status = nullptr);
 // Decodes any supported picture format from memory.
 std::unique_ptr<Bitmap> DecodeImage(std::span<const unsigned char> bytes, Status* status = nullptr);
-// Decodes a picture file by its contents.
-std::unique_ptr<Bitmap> LoadImageFile(const std::wstring& path, Status* status = nullptr);
+// Decodes a picture file by its contents. Only a regular file within the size limit whose
+// signature is that of a known format is read whole; a picture whose header claims more pixels than
+// the limits of image_header.h is refused before it is decoded. On failure *why (when given) says
+// why in a few words, such as "it is a folder".
+std::unique_ptr<Bitmap> LoadImageFile(const std::wstring& path, Status* status = nullptr,
+                                      std::string* why = nullptr);
 // Encodes as PNG (non-premultiplied RGBA); false on failure.
 bool EncodePng(const Image& image, std::vector<unsigned char>* out);
 

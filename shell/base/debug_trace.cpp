@@ -72,8 +72,8 @@ TraceBlock MakeTraceBlock(std::wstring_view line) {
   return block;
 }
 
-TraceChannel::TraceChannel(std::wstring_view viewerName, uint32_t replyTimeoutMs)
-    : replyTimeoutMs_(replyTimeoutMs) {
+TraceChannel::TraceChannel(std::wstring_view viewerName, uint32_t replyTimeoutMs, uint32_t slowReplyMs)
+    : replyTimeoutMs_(replyTimeoutMs), slowReplyMs_(slowReplyMs) {
   std::string name;
   try {
     name = sys::ToUtf8(viewerName);
@@ -89,6 +89,13 @@ TraceChannel::TraceChannel(std::wstring_view viewerName, uint32_t replyTimeoutMs
     socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     // Non-blocking: a viewer whose backlog is full counts as absent instead of stalling start-up.
     if (socket_ >= 0 && connect(socket_, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+      Drop();
+    }
+    // Whoever listens under the name gets every line: only a viewer of our own user may.
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (socket_ >= 0 && (getsockopt(socket_, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer ||
+                         peer.uid != geteuid())) {
       Drop();
     }
   }
@@ -132,18 +139,26 @@ bool TraceChannel::SendLine(std::wstring_view line) {
   } catch (const sys::TextConversionError&) {
     return false;  // not text: nothing to show
   }
-  const auto deadline = Clock::now() + std::chrono::milliseconds(replyTimeoutMs_);
+  const auto start = Clock::now();
+  // A viewer found slow gets no wait at all: a block that does not go at once drops it.
+  const auto deadline = awaitAnswers_ ? start + std::chrono::milliseconds(replyTimeoutMs_) : start;
 
   auto sendSome = [](int fd, uint8_t* p, size_t n) { return send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT); };
   auto receiveSome = [](int fd, uint8_t* p, size_t n) { return recv(fd, p, n, MSG_DONTWAIT); };
+  if (!TransferAll(socket_, block.data(), block.size(), POLLOUT, deadline, sendSome)) {
+    Drop();
+    return false;
+  }
+  // Its late answers are discarded by HasViewer.
+  if (!awaitAnswers_) return true;
   // Synchronous like a sent message: the viewer's answer is awaited, within the bound.
   uint8_t reply[kTraceReplySize];
-  if (!TransferAll(socket_, block.data(), block.size(), POLLOUT, deadline, sendSome) ||
-      !TransferAll(socket_, reply, sizeof reply, POLLIN, deadline, receiveSome)) {
+  if (!TransferAll(socket_, reply, sizeof reply, POLLIN, deadline, receiveSome)) {
     // Gone, or hung past the bound: no further line waits for it.
     Drop();
     return false;
   }
+  if (Clock::now() - start > std::chrono::milliseconds(slowReplyMs_)) awaitAnswers_ = false;
   return true;
 }
 

@@ -19,6 +19,9 @@ inline constexpr size_t kTraceBlockSize = 8 + 2 * kTraceTextUnits;
 inline constexpr size_t kTraceReplySize = 8;
 // Bound for handing a block over and getting its answer: a hung viewer must not freeze us.
 inline constexpr uint32_t kTraceReplyTimeoutMs = 1000;
+// A viewer whose answer takes longer than this once is not waited for again: its later lines are
+// handed over only when that needs no wait, so a slow viewer cannot slow every line.
+inline constexpr uint32_t kTraceSlowReplyMs = 200;
 
 using TraceBlock = std::array<uint8_t, kTraceBlockSize>;
 
@@ -28,11 +31,12 @@ using TraceBlock = std::array<uint8_t, kTraceBlockSize>;
 TraceBlock MakeTraceBlock(std::wstring_view line);
 
 // The trace channel: the viewer is looked up once, when the channel is made; a viewer started
-// later receives nothing, and one that goes away is noticed before the next line.
+// later receives nothing, and one that goes away is noticed before the next line. Only a viewer
+// run by the same user is sent anything: the socket name is open to every process.
 class TraceChannel {
  public:
   explicit TraceChannel(std::wstring_view viewerName = kTraceViewerTitle,
-                        uint32_t replyTimeoutMs = kTraceReplyTimeoutMs);
+                        uint32_t replyTimeoutMs = kTraceReplyTimeoutMs, uint32_t slowReplyMs = kTraceSlowReplyMs);
   ~TraceChannel();
   TraceChannel(const TraceChannel&) = delete;
   TraceChannel& operator=(const TraceChannel&) = delete;
@@ -55,6 +59,8 @@ class TraceChannel {
   int enabled_ = 0;
   int socket_ = -1;
   uint32_t replyTimeoutMs_;
+  uint32_t slowReplyMs_;
+  bool awaitAnswers_ = true;
 };
 
 // The process-wide channel, set up by static initialisation (so the first line goes out at

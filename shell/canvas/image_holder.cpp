@@ -1,6 +1,7 @@
 #include "shell/canvas/image_holder.h"
 
 #include "platform/gdiplus/image_codec.h"
+#include "platform/sys/utf.h"
 #include "shell/canvas/gdi_canvas.h"
 #include "shell/canvas/png_resource.h"
 
@@ -51,10 +52,14 @@ void ImageHolder::CopyPart(ImageHolder& target, const ImageHolder& source, int x
   part.image = nullptr;
 }
 
-int ImageHolder::LoadFile(const std::wstring& path, ImageHolder& holder) {
+int ImageHolder::LoadFile(const std::wstring& path, ImageHolder& holder, std::wstring* error) {
   if (path.empty()) return 0;
-  std::unique_ptr<Bitmap> loaded = Gdiplus::LoadImageFile(path);
-  if (!loaded || loaded->GetLastStatus() != Gdiplus::Ok) return 0;
+  std::string why = "it cannot be decoded";
+  std::unique_ptr<Bitmap> loaded = Gdiplus::LoadImageFile(path, nullptr, &why);
+  if (!loaded || loaded->GetLastStatus() != Gdiplus::Ok) {
+    if (error) *error = L"Cannot use \"" + path + L"\" as a picture: " + sys::FromUtf8(why) + L".";
+    return 0;
+  }
   Attach(holder, loaded.release());
   return 1;
 }

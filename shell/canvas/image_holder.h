@@ -30,9 +30,10 @@ struct ImageHolder {
   // source's image, in pixel units; an empty source gives a transparent bitmap. The source may be
   // the target itself.
   static void CopyPart(ImageHolder& target, const ImageHolder& source, int x, int y, int width, int height);
-  // Decodes a picture file into the holder. 0 for an empty path or a file that does not decode
-  // (the holder is then unchanged).
-  static int LoadFile(const std::wstring& path, ImageHolder& holder);
+  // Decodes a picture file into the holder. 0 for an empty path or a file that is refused or does
+  // not decode (the holder is then unchanged, and *error, when given, is a message for the user
+  // that names the file and the reason).
+  static int LoadFile(const std::wstring& path, ImageHolder& holder, std::wstring* error = nullptr);
   // PNG resource id into the holder; 0 (holder unchanged) when it cannot be loaded.
   static int LoadPng(int id, ImageHolder& holder);
 };

@@ -93,7 +93,11 @@ bool SetElementKey(GGauge::GMember& element, const std::string& key, const std::
   if (key == "text") {
     auto* label = dynamic_cast<GGauge::GMemberLabel*>(&element);
     if (!label) return false;
-    label->text = sys::FromUtf8(text);
+    try {
+      label->text = sys::FromUtf8(text);
+    } catch (const sys::TextConversionError&) {
+      return false;  // reported as the line's error
+    }
     return true;
   }
   if (!Number(text, v)) return false;

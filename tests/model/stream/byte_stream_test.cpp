@@ -99,6 +99,7 @@ TEST(ByteStream, ReadingPastTheEndRaisesAndLeavesTheCursor) {
       {"double from 4 bytes", {1, 2, 3, 4}, [](ByteStream& s) { double v; s.ReadDouble(v); }},
       {"float from nothing", {}, [](ByteStream& s) { float v; s.ReadFloat(v); }},
       {"string without NUL", {0x41, 0x42}, [](ByteStream& s) { std::wstring t; s.ReadString(t); }},
+      {"string that is not UTF-8", {0xC3, 0x28, 0x00}, [](ByteStream& s) { std::wstring t; s.ReadString(t); }},
       {"picture longer than the data", {10, 0, 0, 0, 0x89, 0x50},
        [](ByteStream& s) { ImageHolder h; s.ReadImage(h); }},
       {"negative picture count", {0xFF, 0xFF, 0xFF, 0xFF, 0, 0},
@@ -117,12 +118,9 @@ TEST(ByteStream, ReadingPastTheEndRaisesAndLeavesTheCursor) {
   EXPECT_EQ(s.cursor, 4u);  // a refused read moves nothing
 }
 
-TEST(ByteStream, BadTextRaisesInBothDirections) {
+TEST(ByteStream, BadTextRaisesWhenWritten) {
   ByteStream out;
   EXPECT_THROW(out.WriteString(std::wstring(1, wchar_t(0xD800))), sys::TextConversionError);
-  ByteStream in(Bytes{0xC3, 0x28, 0x00});
-  std::wstring t;
-  EXPECT_THROW(in.ReadString(t), sys::TextConversionError);
 }
 
 TEST(ByteStream, PictureBlockRoundTrip) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -128,6 +129,64 @@ TEST_F(SaveToFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
 
   EXPECT_EQ(result, 0);
   EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(Read(target), "previous document");
+  ExpectOnly({"doc.gauge"});
+}
+
+TEST_F(SaveToFile, ThroughASymbolicLinkTheLinkedDocumentIsReplaced) {
+  fs::create_directories(dir_ / "elsewhere");
+  Write(dir_ / "elsewhere" / "real.gauge", "old");
+  fs::create_symlink("elsewhere/real.gauge", dir_ / "relative.gauge");
+  fs::create_symlink(dir_ / "relative.gauge", dir_ / "chain.gauge");  // a link to a link
+  const ByteStream s = Stream(32);
+  ASSERT_NE(s.SaveToFile((dir_ / "chain.gauge").wstring()), 0);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "chain.gauge"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "relative.gauge"));
+  EXPECT_EQ(Read(dir_ / "elsewhere" / "real.gauge"), std::string(s.bytes.begin(), s.bytes.end()));
+  ExpectOnly({"elsewhere", "relative.gauge", "chain.gauge"});
+
+  // A loop of links is refused and changes nothing.
+  fs::create_symlink("loop2", dir_ / "loop1");
+  fs::create_symlink("loop1", dir_ / "loop2");
+  EXPECT_EQ(s.SaveToFile((dir_ / "loop1").wstring()), 0);
+  EXPECT_EQ(errno, ELOOP);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "loop1"));
+}
+
+TEST_F(SaveToFile, NamesNearTheLengthLimitAndNamesWithANul) {
+  const ByteStream s = Stream(16);
+  // 78 CJK characters and the extension: 240 bytes, within the 255 a name may have.
+  const std::wstring longName = std::wstring(78, L'\u6E29') + L".gauge";
+  const std::string longTarget = (dir_ / sys::ToUtf8(longName)).string();  // UTF-8
+  ASSERT_NE(s.SaveToFile(sys::FromUtf8(longTarget)), 0);
+  EXPECT_EQ(Read(fs::path(longTarget)).size(), 16u);
+  ExpectOnly({sys::ToUtf8(longName)});
+
+  // The part after the NUL would be dropped and "a" written instead.
+  const std::wstring withNul = (dir_ / "a").wstring() + std::wstring(1, L'\0') + L"b.gauge";
+  EXPECT_EQ(s.SaveToFile(withNul), 0);
+  EXPECT_EQ(errno, EINVAL);
+  ExpectOnly({sys::ToUtf8(longName)});
+}
+
+TEST_F(SaveToFile, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  const fs::path target = dir_ / "doc.gauge";
+  Write(target, "previous document");
+  const ByteStream big = Stream(256 * 1024);
+  // In a child, with the signal at its default action, which would end the process.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limited{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &limited) != 0) _exit(3);
+    const int result = big.SaveToFile(target.wstring());
+    _exit(result == 0 && errno == EFBIG ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Read(target), "previous document");
   ExpectOnly({"doc.gauge"});
 }

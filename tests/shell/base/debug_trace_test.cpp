@@ -5,9 +5,11 @@
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -86,6 +88,8 @@ std::wstring UniqueName() {
 struct ViewerOptions {
   int closeAfter = -1;   // close a connection after this many blocks
   int silentAfter = -1;  // stop answering (but keep reading) after this many blocks
+  int slowBlock = -1;    // answer this block (counted from 1) only after slowMs
+  int slowMs = 0;
 };
 
 // A stand-in for the outside viewer: listens on an abstract socket, serves every client (other
@@ -161,6 +165,7 @@ class TestViewer {
       lines_.push_back(sys::FromUtf16(TextOf(c.block + 8, kTraceTextUnits)));
     }
     if (options_.silentAfter < 0 || c.blocks <= options_.silentAfter) {
+      if (c.blocks == options_.slowBlock) std::this_thread::sleep_for(std::chrono::milliseconds(options_.slowMs));
       const uint8_t reply[kTraceReplySize] = {1};
       if (send(c.fd, reply, sizeof reply, MSG_NOSIGNAL) != sizeof reply) return false;
     }
@@ -261,6 +266,72 @@ TEST(TraceChannel, HungViewerCostsOneBoundedWaitThenIsDropped) {
   EXPECT_FALSE(channel.HasViewer());
   channel.Trace(L"later");  // returns at once, nothing sent
   EXPECT_EQ(viewer.Lines().size(), 2u);
+}
+
+TEST(TraceChannel, AfterOneSlowAnswerTheViewerIsNotWaitedFor) {
+  const std::wstring name = UniqueName();
+  // The first line is answered at once, the second late, and none after it.
+  TestViewer viewer(name, {.silentAfter = 2, .slowBlock = 2, .slowMs = 100});
+  ASSERT_TRUE(viewer.listening());
+  viewer.Run();
+  TraceChannel channel(name, /*replyTimeoutMs=*/60000, /*slowReplyMs=*/20);
+  EXPECT_TRUE(channel.SendLine(L"slow"));
+  // Unanswered: waiting would take the whole minute, then drop the viewer.
+  EXPECT_TRUE(channel.SendLine(L"not waited for"));
+  EXPECT_TRUE(channel.SendLine(L"nor this"));
+  EXPECT_TRUE(channel.HasViewer());
+  for (int i = 0; i < 500 && viewer.Lines().size() < 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(viewer.Lines().back(), L"nor this");
+}
+
+TEST(TraceChannel, AViewerOfAnotherUserIsSentNothing) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs to start a listener under another user";
+  const std::wstring name = UniqueName();
+  int ready[2], report[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(report), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Another user's listener: it reports how many bytes it was sent.
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const std::string bytes = sys::ToUtf8(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, bytes.data(), bytes.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    if (bind(listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(listener, 4) != 0) _exit(3);
+    const char one = 1;
+    if (write(ready[1], &one, 1) != 1) _exit(4);
+    int received = 0;
+    pollfd p{listener, POLLIN, 0};
+    if (poll(&p, 1, 5000) == 1) {
+      const int fd = accept(listener, nullptr, nullptr);
+      char buffer[4096];
+      pollfd q{fd, POLLIN, 0};
+      while (poll(&q, 1, 300) == 1) {
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) break;
+        received += int(n);
+      }
+    }
+    if (write(report[1], &received, sizeof received) != sizeof received) _exit(5);
+    _exit(0);
+  }
+  char one = 0;
+  ASSERT_EQ(read(ready[0], &one, 1), 1);
+  {
+    TraceChannel channel(name);
+    EXPECT_FALSE(channel.HasViewer());
+    EXPECT_FALSE(channel.SendLine(L"secret"));
+  }
+  int received = -1;
+  ASSERT_EQ(read(report[0], &received, sizeof received), ssize_t(sizeof received));
+  EXPECT_EQ(received, 0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  for (int fd : {ready[0], ready[1], report[0], report[1]}) close(fd);
 }
 
 TEST(TraceChannel, InvalidTextIsNotSentAndKeepsTheViewer) {

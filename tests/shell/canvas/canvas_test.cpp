@@ -158,6 +158,13 @@ TEST(ImageHolder, LoadsFilesAndResources) {
   EXPECT_EQ(ImageHolder::LoadFile(std::wstring(path.begin(), path.end()), holder), 0);
   EXPECT_EQ(holder.image->GetWidth(), 5u);  // a failed load leaves the holder as it was
   std::filesystem::remove(path);
+
+  // A refusal is a message for the user that names the file.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  std::wstring error;
+  EXPECT_EQ(ImageHolder::LoadFile(std::wstring(folder.begin(), folder.end()), holder, &error), 0);
+  EXPECT_EQ(error, L"Cannot use \"" + std::wstring(folder.begin(), folder.end()) + L"\" as a picture: it is a folder.");
+  EXPECT_EQ(holder.image->GetWidth(), 5u);
 }
 
 class ImageDraw : public ::testing::Test {
