@@ -294,7 +294,8 @@ TEST(ElementFactoriesTest, EveryThumbnailDrawsAtBothSizes) {
   entries.push_back(std::make_unique<CAtomLabware>());
   for (auto& entry : entries) {
     for (int size : {128, 80}) {
-      for (int v = 0; v < entry->variantCount; ++v) {
+      // Every variant in the list's size, the first in the strip's.
+      for (int v = 0; v < (size == 128 ? entry->variantCount : 1); ++v) {
         GdiCanvas canvas;
         entry->RenderThumbnail(canvas, size, size, v);
         ASSERT_TRUE(canvas.bitmap);
