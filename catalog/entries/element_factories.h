@@ -2,6 +2,8 @@
 // The element factories of the new-element window: one entry per element kind, each building a
 // one-layer tree with one element set up for the catalogue (or, for the two layer entries, one
 // empty layer). The variants pick a colour preset, a style or a placement of that element.
+#include <vector>
+
 #include "catalog/entries/atom_base.h"
 
 // An entry whose Build is the one of the table: the layer, the element's fixed settings, and the
@@ -188,3 +190,14 @@ class CAtomLabware : public CAtomBase {
 
 // Preset k first in the strip: variant 0 uses preset k, variant k preset 0, others their own.
 int PresetWithSwap(int variant, int k);
+
+// The entries of the new-element window in the order it creates them, with their captions and
+// group keys. "Date and time" is a template and the window adds it itself; "Realtime Plot" is
+// listed by its own header.
+struct ElementFactoryInfo {
+  const char* className;
+  const wchar_t* caption;
+  int32_t group;
+  std::unique_ptr<CAtomBase> (*make)();
+};
+const std::vector<ElementFactoryInfo>& ElementFactories();
