@@ -15,11 +15,18 @@ constexpr double kDemoLedValue = 1980.2;
 }  // namespace
 
 void CAtomBase::RenderThumbnail(GdiCanvas& canvas, int width, int height, int variant) {
+  BeginThumbnail(canvas, width, height, variant);
+  DrawThumbnailTree(canvas, Build(width, height, variant), true);
+}
+
+void CAtomBase::BeginThumbnail(GdiCanvas& canvas, int width, int height, int variant) {
   GdiCanvas::Create(canvas, width, height, Gdiplus::SmoothingModeHighQuality);
   DrawThumbnailBackground(*canvas.graphics, width, height, variant);
-  std::unique_ptr<GGauge::GDataRoot> root = Build(width, height, variant);
+}
+
+void CAtomBase::DrawThumbnailTree(GdiCanvas& canvas, std::unique_ptr<GGauge::GDataRoot> root, bool demoValues) {
   if (!root) return;
-  SetDemoValues(root.get());
+  if (demoValues) SetDemoValues(root.get());
   root->Draw(*canvas.graphics);
 }
 

@@ -36,6 +36,12 @@ class CAtomBase {
   int32_t variantCount = 1;
   int32_t thumbnailRendered = 0;
   int32_t thumbnailBackground = 0;
+
+ protected:
+  // The steps thumbnails share: the canvas with its background; a tree dressed (when asked),
+  // drawn and dropped. A null tree draws nothing.
+  void BeginThumbnail(GdiCanvas& canvas, int width, int height, int variant);
+  void DrawThumbnailTree(GdiCanvas& canvas, std::unique_ptr<GGauge::GDataRoot> root, bool demoValues);
 };
 
 // The entries a window lists, by group key; entries under one key keep their insertion order.

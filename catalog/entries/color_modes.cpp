@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "catalog/entries/build_steps.h"
+
 #include "model/element_cap.h"
 #include "model/element_columns.h"
 #include "model/element_needles.h"
@@ -109,20 +111,6 @@ constexpr Row kNumericalLedRow{C(P(0), P(0)), C(P(0)), C(P(0), P(1)), C(P(0), P(
                                C(P(0), P(4)), C(P(0), P(5)), C(P(0), P(6)), C(P(0), P(5)), C(P(0), P(7)),
                                C(P(0), P(7)), C(P(0), P(6)), C(P(0), P(0))};
 
-template <typename E>
-void SetBorder(E& e, int type, float width, Gdiplus::ARGB color) {
-  e.border.type = type;
-  e.border.width = width;
-  e.border.color = color;
-}
-
-template <typename E>
-void SetFill(E& e, int type, Gdiplus::ARGB color1, Gdiplus::ARGB color2) {
-  e.fill.type = type;
-  e.fill.color1 = color1;
-  e.fill.color2 = color2;
-}
-
 // Tick sizes by kind: minor ticks when ticks.minorTicks is set.
 template <typename E>
 void SizeTicks(E& e, Op op) {
@@ -160,8 +148,8 @@ void RunDirect(E& e, Op op, const CColorModes& modes) {
   switch (op) {
     case Op::A:
       if constexpr (requires { e.border; e.fill; }) {
-        SetBorder(e, 5, 1.0f, 0xFF000000);
-        SetFill(e, 11, 0xFFFFFFFF, 0xFFC0C0C0);
+        Entries::Border(e, 5, 1.0f, 0xFF000000);
+        Entries::Fill(e, 11, 0xFFFFFFFF, 0xFFC0C0C0);
       }
       break;
     case Op::C1:
@@ -188,7 +176,7 @@ void RunDirect(E& e, Op op, const CColorModes& modes) {
       }
       break;
     case Op::S1:
-      if constexpr (requires { e.fill; }) SetFill(e, 5, 0xFFFFFFFF, 0xFFCADAFF);
+      if constexpr (requires { e.fill; }) Entries::Fill(e, 5, 0xFFFFFFFF, 0xFFCADAFF);
       break;
     case Op::T7:
     case Op::T8:
@@ -200,8 +188,8 @@ void RunDirect(E& e, Op op, const CColorModes& modes) {
     case Op::BWhite:
     case Op::BBlack:
       if constexpr (requires { e.border; e.fill; }) {
-        SetBorder(e, 5, 1.0f, 0xFF696969);
-        SetFill(e, 0, op == Op::BWhite ? 0xFFFFFFFF : 0xFF000000, 0x80000000);
+        Entries::Border(e, 5, 1.0f, 0xFF696969);
+        Entries::Fill(e, 0, op == Op::BWhite ? 0xFFFFFFFF : 0xFF000000, 0x80000000);
       }
       break;
     case Op::F1:
@@ -229,8 +217,8 @@ void RunDirect(E& e, Op op, const CColorModes& modes) {
       break;
     case Op::S2:
       if constexpr (requires { e.border; e.fill; }) {
-        SetBorder(e, 4, 0.1f, 0x50000000);
-        SetFill(e, 5, 0xFFFFFFFF, 0xFFCADAFF);
+        Entries::Border(e, 4, 0.1f, 0x50000000);
+        Entries::Fill(e, 5, 0xFFFFFFFF, 0xFFCADAFF);
       }
       break;
     case Op::G:

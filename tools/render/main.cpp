@@ -20,7 +20,8 @@ int Usage() {
   std::cerr << "usage: dv_render DESCRIPTION|- OUT.png [WIDTH HEIGHT]\n"
                "       dv_render --list     the elements a description can name\n"
                "       dv_render --template NAME [--variant V] [--size W H] [--demo] [--direct] [--text OUT.txt|-] [OUT.png]\n"
-               "       dv_render --templates\n"
+               "       dv_render --entry NAME [--variant V] [--size W H] --thumbnail OUT.png\n"
+               "       dv_render --templates | --entries\n"
                "See tools/render/description.h for the description's commands.\n";
   return 2;
 }

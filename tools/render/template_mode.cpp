@@ -3,7 +3,10 @@
 #include <fstream>
 #include <iostream>
 
+#include "catalog/entries/element_factories.h"
 #include "catalog/entries/tree_text.h"
+#include "platform/gdiplus/image.h"
+#include "platform/gdiplus/image_codec.h"
 #include "platform/sys/utf.h"
 #include "templates/template_list.h"
 #include "tools/render/render_png.h"
@@ -19,6 +22,7 @@ struct TemplateRequest {
   int height = 200;
   bool demo = false;
   bool direct = false;
+  bool thumbnail = false;
   std::string textPath;
   std::string pngPath;
 };
@@ -42,8 +46,8 @@ bool Parse(const std::vector<std::string>& args, TemplateRequest& request, std::
       return true;
     };
     std::string v1, v2;
-    if (a == "--template") {
-      if (!next(request.name)) return error = "--template needs a class name", false;
+    if (a == "--template" || a == "--entry") {
+      if (!next(request.name)) return error = a + " needs a class name", false;
     } else if (a == "--variant") {
       if (!next(v1) || !ParseInt(v1, request.variant)) return error = "--variant needs a number", false;
     } else if (a == "--size") {
@@ -53,6 +57,8 @@ bool Parse(const std::vector<std::string>& args, TemplateRequest& request, std::
       request.demo = true;
     } else if (a == "--direct") {
       request.direct = true;
+    } else if (a == "--thumbnail") {
+      request.thumbnail = true;
     } else if (a == "--text") {
       if (!next(request.textPath)) return error = "--text needs a file name or -", false;
     } else if (!a.empty() && a[0] == '-') {
@@ -68,11 +74,38 @@ bool Parse(const std::vector<std::string>& args, TemplateRequest& request, std::
   return true;
 }
 
+// A template or an element factory by its class name; null for an unknown name.
+std::unique_ptr<CAtomBase> MakeEntry(const std::string& name) {
+  if (std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(name)) return entry;
+  for (const ElementFactoryInfo& info : ElementFactories())
+    if (name == info.className) return info.make();
+  return nullptr;
+}
+
+// The entry's own thumbnail (background, showcase values, its own picture where it has one).
+int WriteThumbnail(CAtomBase& entry, const TemplateRequest& request) {
+  GdiCanvas canvas;
+  entry.RenderThumbnail(canvas, request.width, request.height, request.variant);
+  std::vector<unsigned char> png;
+  if (!canvas.bitmap || !Gdiplus::EncodePng(*canvas.bitmap, &png)) {
+    std::cerr << "dv_render: the thumbnail could not be made\n";
+    return 1;
+  }
+  std::ofstream out(request.pngPath, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  out.close();
+  if (!out) {
+    std::cerr << "dv_render: cannot write " << request.pngPath << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool IsTemplateMode(const std::vector<std::string>& args) {
   for (const std::string& a : args)
-    if (a == "--template" || a == "--templates") return true;
+    if (a == "--template" || a == "--templates" || a == "--entry" || a == "--entries") return true;
   return false;
 }
 
@@ -82,16 +115,29 @@ int RunTemplateMode(const std::vector<std::string>& args) {
       std::cout << info.className << "\t" << sys::ToUtf8(info.group) << "\t" << info.variantCount << "\n";
     return 0;
   }
+  if (args.size() == 1 && args[0] == "--entries") {
+    for (const ElementFactoryInfo& info : ElementFactories())
+      std::cout << info.className << "\t" << sys::ToUtf8(info.caption) << "\t" << info.group << "\t"
+                << info.make()->variantCount << "\n";
+    return 0;
+  }
   TemplateRequest request;
   std::string error;
   if (!Parse(args, request, error)) {
     std::cerr << "dv_render: " << error << "\n";
     return 2;
   }
-  std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(request.name);
+  std::unique_ptr<CAtomBase> entry = MakeEntry(request.name);
   if (!entry) {
-    std::cerr << "dv_render: no template " << request.name << " (see dv_render --templates)\n";
+    std::cerr << "dv_render: no template or entry " << request.name << " (see --templates, --entries)\n";
     return 1;
+  }
+  if (request.thumbnail) {
+    if (request.pngPath.empty()) {
+      std::cerr << "dv_render: --thumbnail needs a picture name\n";
+      return 2;
+    }
+    return WriteThumbnail(*entry, request);
   }
   std::unique_ptr<GGauge::GDataRoot> root = entry->Build(request.width, request.height, request.variant);
   if (!root) {

@@ -1,6 +1,6 @@
-#include "templates/recipe.h"
+#include "catalog/entries/build_steps.h"
 
-namespace Templates {
+namespace Entries {
 
 Recipe::Recipe(int width, int height) : root_(std::make_unique<GGauge::GDataRoot>()) {
   root_->canvas = Gdiplus::RectF(0, 0, float(width), float(height));
@@ -42,4 +42,4 @@ void SetDateTimeAt(GGauge::GDataRoot* root, int layerNo, int elementNo, int year
     element->SetDateTime(year, month, day, hour, minute, second);
 }
 
-}  // namespace Templates
+}  // namespace Entries

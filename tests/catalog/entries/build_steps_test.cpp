@@ -1,4 +1,4 @@
-#include "templates/recipe.h"
+#include "catalog/entries/build_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "model/rotate_layer.h"
 
 using namespace GGauge;
-using namespace Templates;
+using namespace Entries;
 
 namespace {
 
