@@ -67,8 +67,10 @@ int CSrollBarCtrl::TrackLength() const {
 }
 
 int CSrollBarCtrl::Highest() const {
-  // A page larger than the range leaves only the lowest position.
-  return std::max(max + 1 - page, min);
+  // A page larger than the range leaves only the lowest position; stored extremes must not
+  // overflow.
+  const int64_t hi = int64_t(max) + 1 - page;
+  return int(std::clamp<int64_t>(hi, min, INT32_MAX));
 }
 
 int CSrollBarCtrl::ThumbLength() const {
