@@ -103,7 +103,11 @@ void CCartoonButton::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CCartoonButton::OnLButtonUp(UINT flags, CPoint point) {
-  if (GetCapture() == this) ::ReleaseCapture();
+  if (GetCapture() == this) {
+    releasing_ = true;
+    ::ReleaseCapture();
+    releasing_ = false;
+  }
   if (disabled) {
     StopRepeat();
     return;
@@ -201,6 +205,13 @@ void CCartoonButton::OnMouseLeave() {
   } else {
     SetVisualState(Checked(4, 1));
   }
+}
+
+void CCartoonButton::OnCaptureChanged(CWnd* newCapture) {
+  if (releasing_ || newCapture == this) return;
+  StopRepeat();
+  hit_.pressed = 0;
+  if (!disabled) SetVisualState(type == BTN_PUSH || type == BTN_REPEAT ? 1 : Checked(4, 1));
 }
 
 void CCartoonButton::OnTimer(UINT_PTR id) {

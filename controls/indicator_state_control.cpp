@@ -167,9 +167,20 @@ void CIndicatorStateControl::OnTimer(UINT_PTR id) {
 }
 
 void CIndicatorStateControl::OnLButtonUp(UINT flags, CPoint point) {
+  EndPress();
+  CWnd::OnLButtonUp(flags, point);
+}
+
+void CIndicatorStateControl::OnCaptureChanged(CWnd* newCapture) {
+  if (newCapture != this) EndPress();
+}
+
+void CIndicatorStateControl::EndPress() {
+  const bool wasDragging = dragging_ != 0;
+  dragging_ = 0;
+  pressPending_ = 0;
   if (GetCapture() == this) ::ReleaseCapture();
-  if (dragging_) {
-    dragging_ = 0;
+  if (wasDragging) {
     if (repaintTimer_) {
       repaintTimer_ = 0;
       KillTimer(TIMER_STATE_DRAG);
@@ -177,8 +188,6 @@ void CIndicatorStateControl::OnLButtonUp(UINT flags, CPoint point) {
     Invalidate(TRUE);
     if (selected_ != dragStart_) SendToParent(UM_STATE_MOVED, WPARAM(selected_), LPARAM(dragStart_));
   }
-  pressPending_ = 0;
-  CWnd::OnLButtonUp(flags, point);
 }
 
 void CIndicatorStateControl::DrawTile(Gdiplus::Graphics& g, size_t i) {

@@ -156,19 +156,26 @@ void CPositionControl::OnTimer(UINT_PTR id) {
   if (id == TIMER_POSITION_THROTTLE) Flush();
 }
 
-void CPositionControl::OnLButtonUp(UINT flags, CPoint point) {
-  if (dragging_) {
-    if (grabbed_ != 0) pixelRect = Normalized();
-    if (moved_) {
-      Flush();
-      SendRect(UM_POSITION_DRAG_END, current);
-    }
-    dragging_ = 0;
-    grabbed_ = 0;
-    moved_ = 0;
-    if (GetCapture() == this) ::ReleaseCapture();
+void CPositionControl::EndDrag() {
+  if (!dragging_) return;
+  dragging_ = 0;
+  if (grabbed_ != 0) pixelRect = Normalized();
+  if (moved_) {
+    Flush();
+    SendRect(UM_POSITION_DRAG_END, current);
   }
+  grabbed_ = 0;
+  moved_ = 0;
+  if (GetCapture() == this) ::ReleaseCapture();
+}
+
+void CPositionControl::OnLButtonUp(UINT flags, CPoint point) {
+  EndDrag();
   CWnd::OnLButtonUp(flags, point);
+}
+
+void CPositionControl::OnCaptureChanged(CWnd* newCapture) {
+  if (newCapture != this) EndDrag();
 }
 
 void CPositionControl::OnMouseLeave() {

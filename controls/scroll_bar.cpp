@@ -270,7 +270,11 @@ void CSrollBarCtrl::OnLButtonDown(UINT, CPoint point) {
 
 void CSrollBarCtrl::OnLButtonUp(UINT, CPoint point) {
   if (!enabled || !hit_.pressed) return;
-  if (GetCapture() == this) ::ReleaseCapture();
+  if (GetCapture() == this) {
+    releasing_ = true;
+    ::ReleaseCapture();
+    releasing_ = false;
+  }
   ScrollPartEvent e = Event(point, helper::MOUSE_UP);
   CRect client;
   GetClientRect(&client);
@@ -301,6 +305,15 @@ void CSrollBarCtrl::OnMouseLeave() {
   if (e.result == helper::HIT_MOUSELEAVE_HOVERED) {
     for (CSBarLayoutEx* part : parts_.items) part->ResetState(e);
   }
+}
+
+void CSrollBarCtrl::OnCaptureChanged(CWnd* newCapture) {
+  if (releasing_ || newCapture == this || !hit_.pressed) return;
+  StopRepeat();
+  hit_.pressed = 0;
+  ScrollPartEvent e;
+  e.kind = helper::MOUSE_LEAVE;
+  for (CSBarLayoutEx* part : parts_.items) part->ResetState(e);
 }
 
 void CSrollBarCtrl::OnRButtonDown(UINT flags, CPoint point) {

@@ -230,5 +230,18 @@ TEST_F(ButtonTest, StripWithoutPictureDrawsNothing) {
   EXPECT_EQ(Clicks(), 1) << "it still works as a button";
 }
 
+TEST_F(ButtonTest, LosingTheMouseMidPressEndsTheRepeat) {
+  Make(BTN_REPEAT, {0, 1, 1, 2, 3, 3}, 4);
+  Move(kInX, kInY);
+  Down(kInX, kInY);
+  Run(700);
+  EXPECT_EQ(Clicks(), 2);
+  page.SetCapture();  // another window takes the mouse; no release comes
+  Run(1000);
+  EXPECT_EQ(Clicks(), 2);
+  EXPECT_EQ(button.TargetState(), 1);
+  ::ReleaseCapture();
+}
+
 }  // namespace
 }  // namespace ctltest

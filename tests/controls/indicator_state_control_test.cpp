@@ -200,5 +200,21 @@ TEST_F(ControlTest, StripWithoutAMaximumOrNumbersStillLaysOutAndDrags) {
   EXPECT_EQ(strip.Numbers().size(), 1u);
 }
 
+TEST_F(StripTest, LosingTheMouseMidDragEndsTheDragOnce) {
+  Fill(3);
+  const POINT from = TileCentre(0);
+  Move(from.x, from.y);
+  Down(from.x, from.y);
+  Move(from.x + 10, from.y);
+  Move(TileCentre(1).x, from.y);
+  page.SetCapture();
+  ASSERT_EQ(Messages(), std::vector<UINT>{UM_STATE_MOVED});
+  EXPECT_EQ(page.received[0].wParam, 1u);
+  ::ReleaseCapture();
+  Move(TileCentre(2).x, from.y);
+  EXPECT_FALSE(strip.Dragging());
+  EXPECT_EQ(Order(), (std::vector<int>{1, 0, 2}));
+}
+
 }  // namespace
 }  // namespace ctltest

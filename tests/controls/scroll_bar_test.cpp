@@ -201,5 +201,17 @@ TEST_F(ControlTest, ScrollBarShorterThanItsArrowsOrWithWildRangesStaysSane) {
   bar.DestroyWindow();
 }
 
+TEST_F(ScrollBarTest, LosingTheMouseStopsAHeldArrow) {
+  bar.SetScrollRange(1000, 10, 0);
+  const POINT down = At(7, kArrow + kTrack + 8);
+  Move(down.x, down.y);
+  Down(down.x, down.y);
+  EXPECT_EQ(Posted(), std::vector<int>{10});
+  page.SetCapture();
+  Run(1000);
+  EXPECT_TRUE(Posted().empty());
+  ::ReleaseCapture();
+}
+
 }  // namespace
 }  // namespace ctltest
