@@ -2,6 +2,7 @@
 
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/font.h"
+#include "shell/base/message_params.h"
 #include "shell/base/messages.h"
 
 using helper::MouseEvent;
@@ -52,7 +53,7 @@ void CCartoonButton::SetDisabled(BOOL flag) {
 
 void CCartoonButton::NotifyParent() {
   HWND parent = ::GetParent(m_hWnd);
-  if (parent) ::SendMessageW(parent, UM_BUTTON_CLICKED, reinterpret_cast<WPARAM>(this), 0);
+  if (parent) msg::ButtonClicked::Send(parent, this);
 }
 
 void CCartoonButton::StartTimer(UINT id, int32_t& running, UINT periodMs) {

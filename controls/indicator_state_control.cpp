@@ -6,6 +6,7 @@
 
 #include "controls/back_buffer_paint.h"
 #include "draw/font.h"
+#include "shell/base/message_params.h"
 #include "shell/base/messages.h"
 #include "shell/canvas/gdi_canvas.h"
 #include "shell/canvas/image_draw.h"
@@ -25,7 +26,7 @@ bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p
 }  // namespace
 
 CIndicatorStateControl::CIndicatorStateControl() {
-  OnMessage(UM_BUTTON_CLICKED, &CIndicatorStateControl::OnButtonClicked);
+  msg::ButtonClicked::Route(this, &CIndicatorStateControl::OnButtonClicked);
 }
 
 CIndicatorStateControl::~CIndicatorStateControl() { ClearStates(); }
@@ -100,8 +101,7 @@ void CIndicatorStateControl::SendToParent(UINT msg, WPARAM w, LPARAM l) {
   if (parent) ::SendMessageW(parent, msg, w, l);
 }
 
-LRESULT CIndicatorStateControl::OnButtonClicked(WPARAM button, LPARAM) {
-  const auto* b = reinterpret_cast<CCartoonButton*>(button);
+LRESULT CIndicatorStateControl::OnButtonClicked(CCartoonButton* b) {
   if (b == nullptr) return 0;
   const int id = b->GetDlgCtrlID();
   if (id == int(IDC_STATE_ADD)) SendToParent(UM_STATE_ADD, 0, 0);

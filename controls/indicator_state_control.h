@@ -49,7 +49,7 @@ class CIndicatorStateControl : public CWnd {
 
  private:
   void EndPress();
-  LRESULT OnButtonClicked(WPARAM button, LPARAM);
+  LRESULT OnButtonClicked(CCartoonButton* button);
   void SendToParent(UINT msg, WPARAM w, LPARAM l);
   void DrawTile(Gdiplus::Graphics& g, size_t i);
 

@@ -62,7 +62,8 @@ class CPositionControl : public CWnd {
   int CentreY() const;
   // Takes the pending rectangle as current and reports it, when it differs from the last report.
   void Flush();
-  void SendRect(UINT msg, const PercentRect& r);
+  template <class Message>
+  void SendRect(const PercentRect& r);
 
   int32_t tracked_ = 0;
   GdiCanvas backBuffer_;
