@@ -2,6 +2,7 @@
 
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/font.h"
+#include "shell/base/message_params.h"
 #include "shell/base/messages.h"
 
 using helper::MouseEvent;
@@ -52,7 +53,7 @@ void CCartoonButton::SetDisabled(BOOL flag) {
 
 void CCartoonButton::NotifyParent() {
   HWND parent = ::GetParent(m_hWnd);
-  if (parent) ::SendMessageW(parent, UM_BUTTON_CLICKED, reinterpret_cast<WPARAM>(this), 0);
+  if (parent) msg::ButtonClicked::Send(parent, this);
 }
 
 void CCartoonButton::StartTimer(UINT id, int32_t& running, UINT periodMs) {
@@ -103,7 +104,11 @@ void CCartoonButton::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CCartoonButton::OnLButtonUp(UINT flags, CPoint point) {
-  if (GetCapture() == this) ::ReleaseCapture();
+  if (GetCapture() == this) {
+    releasing_ = true;
+    ::ReleaseCapture();
+    releasing_ = false;
+  }
   if (disabled) {
     StopRepeat();
     return;
@@ -201,6 +206,13 @@ void CCartoonButton::OnMouseLeave() {
   } else {
     SetVisualState(Checked(4, 1));
   }
+}
+
+void CCartoonButton::OnCaptureChanged(CWnd* newCapture) {
+  if (releasing_ || newCapture == this) return;
+  StopRepeat();
+  hit_.pressed = 0;
+  if (!disabled) SetVisualState(type == BTN_PUSH || type == BTN_REPEAT ? 1 : Checked(4, 1));
 }
 
 void CCartoonButton::OnTimer(UINT_PTR id) {

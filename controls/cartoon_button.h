@@ -57,6 +57,8 @@ class CCartoonButton : public CWnd {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnMouseLeave() override;
   void OnTimer(UINT_PTR id) override;
+  // Losing the mouse without a release (another window took it) ends the press at rest.
+  void OnCaptureChanged(CWnd* newCapture) override;
 
  private:
   int Checked(int ifChecked, int otherwise) const { return checked ? ifChecked : otherwise; }
@@ -77,4 +79,5 @@ class CCartoonButton : public CWnd {
   int32_t animating_ = 0;
   int32_t delayTimer_ = 0;
   int32_t repeatTimer_ = 0;
+  bool releasing_ = false;  // our own release in the button-up handler
 };

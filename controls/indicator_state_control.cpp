@@ -6,6 +6,7 @@
 
 #include "controls/back_buffer_paint.h"
 #include "draw/font.h"
+#include "shell/base/message_params.h"
 #include "shell/base/messages.h"
 #include "shell/canvas/gdi_canvas.h"
 #include "shell/canvas/image_draw.h"
@@ -25,7 +26,7 @@ bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p
 }  // namespace
 
 CIndicatorStateControl::CIndicatorStateControl() {
-  OnMessage(UM_BUTTON_CLICKED, &CIndicatorStateControl::OnButtonClicked);
+  msg::ButtonClicked::Route(this, &CIndicatorStateControl::OnButtonClicked);
 }
 
 CIndicatorStateControl::~CIndicatorStateControl() { ClearStates(); }
@@ -100,8 +101,7 @@ void CIndicatorStateControl::SendToParent(UINT msg, WPARAM w, LPARAM l) {
   if (parent) ::SendMessageW(parent, msg, w, l);
 }
 
-LRESULT CIndicatorStateControl::OnButtonClicked(WPARAM button, LPARAM) {
-  const auto* b = reinterpret_cast<CCartoonButton*>(button);
+LRESULT CIndicatorStateControl::OnButtonClicked(CCartoonButton* b) {
   if (b == nullptr) return 0;
   const int id = b->GetDlgCtrlID();
   if (id == int(IDC_STATE_ADD)) SendToParent(UM_STATE_ADD, 0, 0);
@@ -167,9 +167,20 @@ void CIndicatorStateControl::OnTimer(UINT_PTR id) {
 }
 
 void CIndicatorStateControl::OnLButtonUp(UINT flags, CPoint point) {
+  EndPress();
+  CWnd::OnLButtonUp(flags, point);
+}
+
+void CIndicatorStateControl::OnCaptureChanged(CWnd* newCapture) {
+  if (newCapture != this) EndPress();
+}
+
+void CIndicatorStateControl::EndPress() {
+  const bool wasDragging = dragging_ != 0;
+  dragging_ = 0;
+  pressPending_ = 0;
   if (GetCapture() == this) ::ReleaseCapture();
-  if (dragging_) {
-    dragging_ = 0;
+  if (wasDragging) {
     if (repaintTimer_) {
       repaintTimer_ = 0;
       KillTimer(TIMER_STATE_DRAG);
@@ -177,8 +188,6 @@ void CIndicatorStateControl::OnLButtonUp(UINT flags, CPoint point) {
     Invalidate(TRUE);
     if (selected_ != dragStart_) SendToParent(UM_STATE_MOVED, WPARAM(selected_), LPARAM(dragStart_));
   }
-  pressPending_ = 0;
-  CWnd::OnLButtonUp(flags, point);
 }
 
 void CIndicatorStateControl::DrawTile(Gdiplus::Graphics& g, size_t i) {

@@ -44,9 +44,12 @@ class CIndicatorStateControl : public CWnd {
   void OnLButtonUp(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnTimer(UINT_PTR id) override;
+  // Losing the mouse during a press or drag ends it as a release would.
+  void OnCaptureChanged(CWnd* newCapture) override;
 
  private:
-  LRESULT OnButtonClicked(WPARAM button, LPARAM);
+  void EndPress();
+  LRESULT OnButtonClicked(CCartoonButton* button);
   void SendToParent(UINT msg, WPARAM w, LPARAM l);
   void DrawTile(Gdiplus::Graphics& g, size_t i);
 

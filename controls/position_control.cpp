@@ -5,6 +5,7 @@
 
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/pen.h"
+#include "shell/base/message_params.h"
 #include "shell/base/messages.h"
 
 namespace {
@@ -83,10 +84,11 @@ int CPositionControl::HandleAt(CPoint p) const {
   return 0;
 }
 
-void CPositionControl::SendRect(UINT msg, const PercentRect& r) {
-  float values[4] = {r.x, r.y, r.w, r.h};
+template <class Message>
+void CPositionControl::SendRect(const PercentRect& r) {
+  const float values[4] = {r.x, r.y, r.w, r.h};
   HWND parent = ::GetParent(m_hWnd);
-  if (parent) ::SendMessageW(parent, msg, reinterpret_cast<WPARAM>(values), 0);
+  if (parent) Message::Send(parent, values);
 }
 
 void CPositionControl::OnLButtonDown(UINT flags, CPoint point) {
@@ -100,7 +102,7 @@ void CPositionControl::OnLButtonDown(UINT flags, CPoint point) {
     // be reported, so the comparison starts from there.
     lastSent_ = current;
     SetCapture();
-    SendRect(UM_POSITION_DRAG_BEGIN, current);
+    SendRect<msg::PositionDragBegin>(current);
   }
   CWnd::OnLButtonDown(flags, point);
 }
@@ -148,7 +150,7 @@ void CPositionControl::Flush() {
   if (pending_ == lastSent_) return;
   current = pending_;
   Invalidate(TRUE);
-  SendRect(UM_POSITION_CHANGING, current);
+  SendRect<msg::PositionChanging>(current);
   lastSent_ = current;
 }
 
@@ -156,19 +158,26 @@ void CPositionControl::OnTimer(UINT_PTR id) {
   if (id == TIMER_POSITION_THROTTLE) Flush();
 }
 
-void CPositionControl::OnLButtonUp(UINT flags, CPoint point) {
-  if (dragging_) {
-    if (grabbed_ != 0) pixelRect = Normalized();
-    if (moved_) {
-      Flush();
-      SendRect(UM_POSITION_DRAG_END, current);
-    }
-    dragging_ = 0;
-    grabbed_ = 0;
-    moved_ = 0;
-    if (GetCapture() == this) ::ReleaseCapture();
+void CPositionControl::EndDrag() {
+  if (!dragging_) return;
+  dragging_ = 0;
+  if (grabbed_ != 0) pixelRect = Normalized();
+  if (moved_) {
+    Flush();
+    SendRect<msg::PositionDragEnd>(current);
   }
+  grabbed_ = 0;
+  moved_ = 0;
+  if (GetCapture() == this) ::ReleaseCapture();
+}
+
+void CPositionControl::OnLButtonUp(UINT flags, CPoint point) {
+  EndDrag();
   CWnd::OnLButtonUp(flags, point);
+}
+
+void CPositionControl::OnCaptureChanged(CWnd* newCapture) {
+  if (newCapture != this) EndDrag();
 }
 
 void CPositionControl::OnMouseLeave() {

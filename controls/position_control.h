@@ -50,8 +50,11 @@ class CPositionControl : public CWnd {
   void OnMouseLeave() override;
   BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) override;
   void OnTimer(UINT_PTR id) override;
+  // Losing the mouse during a drag ends it as a release would.
+  void OnCaptureChanged(CWnd* newCapture) override;
 
  private:
+  void EndDrag();
   // The handle (1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left) under the point, or 0.
   int HandleAt(CPoint p) const;
   RECT Normalized() const;
@@ -59,7 +62,8 @@ class CPositionControl : public CWnd {
   int CentreY() const;
   // Takes the pending rectangle as current and reports it, when it differs from the last report.
   void Flush();
-  void SendRect(UINT msg, const PercentRect& r);
+  template <class Message>
+  void SendRect(const PercentRect& r);
 
   int32_t tracked_ = 0;
   GdiCanvas backBuffer_;

@@ -67,8 +67,10 @@ int CSrollBarCtrl::TrackLength() const {
 }
 
 int CSrollBarCtrl::Highest() const {
-  // A page larger than the range leaves only the lowest position.
-  return std::max(max + 1 - page, min);
+  // A page larger than the range leaves only the lowest position; stored extremes must not
+  // overflow.
+  const int64_t hi = int64_t(max) + 1 - page;
+  return int(std::clamp<int64_t>(hi, min, INT32_MAX));
 }
 
 int CSrollBarCtrl::ThumbLength() const {
@@ -268,7 +270,11 @@ void CSrollBarCtrl::OnLButtonDown(UINT, CPoint point) {
 
 void CSrollBarCtrl::OnLButtonUp(UINT, CPoint point) {
   if (!enabled || !hit_.pressed) return;
-  if (GetCapture() == this) ::ReleaseCapture();
+  if (GetCapture() == this) {
+    releasing_ = true;
+    ::ReleaseCapture();
+    releasing_ = false;
+  }
   ScrollPartEvent e = Event(point, helper::MOUSE_UP);
   CRect client;
   GetClientRect(&client);
@@ -299,6 +305,15 @@ void CSrollBarCtrl::OnMouseLeave() {
   if (e.result == helper::HIT_MOUSELEAVE_HOVERED) {
     for (CSBarLayoutEx* part : parts_.items) part->ResetState(e);
   }
+}
+
+void CSrollBarCtrl::OnCaptureChanged(CWnd* newCapture) {
+  if (releasing_ || newCapture == this || !hit_.pressed) return;
+  StopRepeat();
+  hit_.pressed = 0;
+  ScrollPartEvent e;
+  e.kind = helper::MOUSE_LEAVE;
+  for (CSBarLayoutEx* part : parts_.items) part->ResetState(e);
 }
 
 void CSrollBarCtrl::OnRButtonDown(UINT flags, CPoint point) {

@@ -68,6 +68,8 @@ class CSrollBarCtrl : public CWnd {
   void OnMouseLeave() override;
   void OnRButtonDown(UINT flags, CPoint point) override;
   void OnTimer(UINT_PTR id) override;
+  // Losing the mouse while pressed ends the press: no part keeps repeating.
+  void OnCaptureChanged(CWnd* newCapture) override;
 
  private:
   int TrackLength() const;
@@ -78,6 +80,7 @@ class CSrollBarCtrl : public CWnd {
   ScrollPartEvent Event(CPoint point, int kind);
 
   int32_t leaveTracking_ = 0;
+  bool releasing_ = false;  // our own release in the button-up handler
   CSBarLayoutEx* repeatingPart_ = nullptr;
   int32_t repeatTimerOn_ = 0;
   int32_t animationTimerOn_ = 0;

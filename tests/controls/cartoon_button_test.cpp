@@ -217,5 +217,31 @@ TEST_F(ButtonTest, DisabledPageDimsTheButtonAndStopsItsInput) {
   EXPECT_EQ(Clicks(), 0);
 }
 
+TEST_F(ButtonTest, StripWithoutPictureDrawsNothing) {
+  GdiCanvas none;
+  page.Record(UM_BUTTON_CLICKED);
+  button.Create(BTN_PUSH, &page, CRect(kLeft, kTop, kLeft + kW, kTop + kH), 1, {0, 1, 1, 1, 2, 2}, none, 0, 0, 3, FALSE);
+  Pump();
+  backend.Click(kInX, kInY);
+  Run(600);
+  for (int y = 0; y < kH; y += 3) {
+    for (int x = 0; x < kW; x += 3) EXPECT_EQ(backend.PixelAt(button, x, y), 0u) << x << "," << y;
+  }
+  EXPECT_EQ(Clicks(), 1) << "it still works as a button";
+}
+
+TEST_F(ButtonTest, LosingTheMouseMidPressEndsTheRepeat) {
+  Make(BTN_REPEAT, {0, 1, 1, 2, 3, 3}, 4);
+  Move(kInX, kInY);
+  Down(kInX, kInY);
+  Run(700);
+  EXPECT_EQ(Clicks(), 2);
+  page.SetCapture();  // another window takes the mouse; no release comes
+  Run(1000);
+  EXPECT_EQ(Clicks(), 2);
+  EXPECT_EQ(button.TargetState(), 1);
+  ::ReleaseCapture();
+}
+
 }  // namespace
 }  // namespace ctltest

@@ -183,5 +183,38 @@ TEST_F(StripTest, SelectionOutOfRangeDrawsNoHighlight) {
   for (const RECT& t : strip.TileRects()) EXPECT_EQ(backend.PixelAt(strip, t.left + 1, t.top + 1), 0xFF000000u);
 }
 
+TEST_F(ControlTest, StripWithoutAMaximumOrNumbersStillLaysOutAndDrags) {
+  CIndicatorStateControl strip;
+  strip.Create(&page, CRect(20, 300, 456, 380), 0);
+  std::vector<ImageHolder*> pictures;
+  for (int i = 0; i < 3; ++i) pictures.push_back(new ImageHolder);  // empty pictures
+  strip.SetStates(pictures, {7}, 0);
+  Pump();
+  ASSERT_EQ(strip.TileRects().size(), 3u);
+  const RECT& t = strip.TileRects()[0];
+  const int x = 20 + (t.left + t.right) / 2, y = 300 + (t.top + t.bottom) / 2;
+  Move(x, y);
+  Down(x, y);
+  Move(x + 200, y);
+  Up(x + 200, y);
+  EXPECT_EQ(strip.Numbers().size(), 1u);
+}
+
+TEST_F(StripTest, LosingTheMouseMidDragEndsTheDragOnce) {
+  Fill(3);
+  const POINT from = TileCentre(0);
+  Move(from.x, from.y);
+  Down(from.x, from.y);
+  Move(from.x + 10, from.y);
+  Move(TileCentre(1).x, from.y);
+  page.SetCapture();
+  ASSERT_EQ(Messages(), std::vector<UINT>{UM_STATE_MOVED});
+  EXPECT_EQ(page.received[0].wParam, 1u);
+  ::ReleaseCapture();
+  Move(TileCentre(2).x, from.y);
+  EXPECT_FALSE(strip.Dragging());
+  EXPECT_EQ(Order(), (std::vector<int>{1, 0, 2}));
+}
+
 }  // namespace
 }  // namespace ctltest

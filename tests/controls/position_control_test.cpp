@@ -193,5 +193,16 @@ TEST_F(PositionTest, DisabledEditorIsDimmedAndIgnoresTheMouse) {
   EXPECT_TRUE(rects.empty());
 }
 
+TEST_F(PositionTest, LosingTheMouseMidDragEndsTheDragOnce) {
+  Drag({100, 100}, {117, 100}, false);
+  page.SetCapture();
+  ASSERT_EQ(Messages(), (std::vector<UINT>{UM_POSITION_DRAG_BEGIN, UM_POSITION_CHANGING, UM_POSITION_DRAG_END}));
+  ::ReleaseCapture();
+  Move(kX + 150, kY + 100);
+  Run(200);
+  EXPECT_EQ(rects.size(), 3u) << "hovering afterwards moves nothing";
+  EXPECT_NEAR(editor.current.x, 10, 1e-5);
+}
+
 }  // namespace
 }  // namespace ctltest

@@ -180,5 +180,38 @@ TEST_F(ScrollBarTest, ArrowFadesToItsHoverFrameOneStepPerTick) {
   EXPECT_EQ(bar.upArrow->animator.current, 0);
 }
 
+TEST_F(ControlTest, ScrollBarShorterThanItsArrowsOrWithWildRangesStaysSane) {
+  page.Record(WM_VSCROLL);
+  CSrollBarCtrl bar;
+  bar.Create(&page, CRect(10, 10, 26, 30), 1);  // 20 high: no room for a track
+  EXPECT_EQ(bar.partWidth, 16);
+  struct Case {
+    int max, page, pos;
+  } cases[] = {{100, 10, 50}, {0x7FFFFFFF, 1, 0x7FFFFFFF}, {-50, 10, 3}, {100, -10, 90}, {100, 0x7FFFFFFF, -5}};
+  for (const auto& c : cases) {
+    bar.SetScrollRange(c.max, c.page, c.pos);
+    EXPECT_GE(bar.trackAbove->Rect().bottom, bar.trackAbove->Rect().top);
+    EXPECT_GE(bar.trackBelow->Rect().bottom, bar.trackBelow->Rect().top);
+    EXPECT_GE(bar.thumb->Rect().bottom, bar.thumb->Rect().top);
+  }
+  backend.MouseDown(18, 28);
+  Run(1000);
+  backend.MouseUp(18, 28);
+  Pump();
+  bar.DestroyWindow();
+}
+
+TEST_F(ScrollBarTest, LosingTheMouseStopsAHeldArrow) {
+  bar.SetScrollRange(1000, 10, 0);
+  const POINT down = At(7, kArrow + kTrack + 8);
+  Move(down.x, down.y);
+  Down(down.x, down.y);
+  EXPECT_EQ(Posted(), std::vector<int>{10});
+  page.SetCapture();
+  Run(1000);
+  EXPECT_TRUE(Posted().empty());
+  ::ReleaseCapture();
+}
+
 }  // namespace
 }  // namespace ctltest
