@@ -25,9 +25,10 @@ function(dv_test name)
                        PROPERTIES ENVIRONMENT "DV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
-# dv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program.
+# dv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program; the shared main adds the
+# reference figure (bench/common).
 function(dv_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} dv_bench_main)
 endfunction()

@@ -8,6 +8,7 @@
 
 #include "draw/fill.h"
 #include "draw/font.h"
+#include "draw/plot_curve_band.h"
 #include "draw/render_state.h"
 #include "draw/scale_text.h"
 #include "platform/gdiplus/pen.h"
@@ -83,6 +84,29 @@ std::vector<PointF> PixelsOf(const GPlotControl& plot, const PlotChannelSettings
   pts.reserve(channel.points.size());
   for (const PlotPoint& p : channel.points) pts.push_back(plot.ValueToPixel(p.x, p.y));
   return pts;
+}
+
+// Where the curve has more samples than its pixel columns can show, the band each column's samples
+// span is filled instead of stroking every sample: the same picture at a fraction of the cost. Only
+// under transforms that keep pixel columns upright; false when the curve is left to the stroke.
+bool FillDenseLine(Graphics& graphics, const std::vector<PointF>& line, const Gdiplus::Pen& pen, Gdiplus::ARGB color) {
+  Gdiplus::Matrix world;
+  graphics.GetTransform(&world);
+  Gdiplus::REAL m[6];
+  world.GetElements(m);
+  if (m[1] != 0 || m[2] != 0 || m[0] == 0 || m[3] == 0) return false;
+  // In device pixels, where the stroke is never thinner than one pixel.
+  const double sx = m[0], sy = m[3];
+  const double width = std::max(double(pen.GetWidth()), 1.0 / std::min(std::fabs(sx), std::fabs(sy)));
+  std::vector<PointF> device;
+  device.reserve(line.size());
+  for (const PointF& p : line) device.emplace_back(float(p.X * sx + m[4]), float(p.Y * sy + m[5]));
+  std::vector<PointF> band = ColumnBand(device, width * std::fabs(sy) / 2);
+  if (band.empty()) return false;
+  for (PointF& p : band) p = PointF(float((p.X - m[4]) / sx), float((p.Y - m[5]) / sy));
+  Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
+  graphics.FillPolygon(&brush, band.data(), int(band.size()));
+  return true;
 }
 
 }  // namespace
@@ -421,7 +445,7 @@ void GPlotControl::DrawChannelLine(Graphics& graphics, std::vector<PointF> line,
     for (PointF& pt : line) pt.X = MirrorX(pt.X);
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   Gdiplus::Pen pen(Gdiplus::Color(channel.color), float(channel.lineWidth));
-  graphics.DrawLines(&pen, line.data(), int(line.size()));
+  if (!FillDenseLine(graphics, line, pen, channel.color)) graphics.DrawLines(&pen, line.data(), int(line.size()));
 }
 
 }  // namespace Draw3

@@ -1,11 +1,8 @@
-// Cost of building and filling each shape at 400 x 400 (anti-aliased, solid brush), reported as a
-// ratio to copying a full-size 400 x 400 image onto the same canvas.
+// Cost of building and filling each shape at 400 x 400 (anti-aliased, solid brush).
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "draw/shapes_basic.h"
@@ -17,7 +14,6 @@ namespace {
 
 using namespace Draw3;
 constexpr int kSize = 400;
-const char kReference[] = "ImageCopy400";
 
 struct Entry {
   const char* name;
@@ -96,58 +92,12 @@ void BuildAndFill(benchmark::State& state, const Entry& entry) {
   }
 }
 
-void ImageCopy(benchmark::State& state) {
-  Gdiplus::Bitmap source(kSize, kSize);
-  {
-    Gdiplus::Graphics g(&source);
-    g.Clear(Gdiplus::Color(0xFF808040u));
-  }
-  Canvas canvas;
-  for (auto _ : state) {
-    canvas.graphics.DrawImage(&source, 0.0f, 0.0f);
-    benchmark::ClobberMemory();
-  }
-}
-
-// Prints the usual table, then each shape's time per iteration as a multiple of the image copy.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        order_.push_back(run.benchmark_name());
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto ref = times_.find(kReference);
-    if (ref == times_.end() || ref->second <= 0) return;
-    std::printf("\nBuild + fill at %d x %d, as a multiple of the full-size image copy:\n", kSize, kSize);
-    for (const std::string& name : order_) {
-      if (name == kReference) continue;
-      std::printf("  %-28s %8.2f\n", name.c_str(), times_[name] / ref->second);
-    }
-  }
-
- private:
-  std::vector<std::string> order_;
-  std::map<std::string, double> times_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::RegisterBenchmark(kReference, ImageCopy);
+// Registered before main runs, one benchmark per shape.
+const bool kRegistered = [] {
   for (const Entry& e : Shapes()) {
     benchmark::RegisterBenchmark(e.name, [e](benchmark::State& state) { BuildAndFill(state, e); });
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+  return true;
+}();
+
+}  // namespace

@@ -1,5 +1,4 @@
-// Fills and strokes at 400 x 400 with anti-aliasing, as element painters use them; the full-size
-// image copy is the reference the others are read against.
+// Fills and strokes at 400 x 400 with anti-aliasing, as element painters use them.
 #include <benchmark/benchmark.h>
 
 #include "platform/gdiplus/graphics.h"
@@ -69,16 +68,5 @@ void DashedPath(benchmark::State& state) {
   for (auto _ : state) s.g.DrawPath(&pen, &p);
 }
 BENCHMARK(DashedPath);
-
-void ImageCopy(benchmark::State& state) {
-  Scene s;
-  Bitmap source(kSize, kSize);
-  {
-    Graphics g(&source);
-    g.Clear(Color(0xFF808080u));
-  }
-  for (auto _ : state) s.g.DrawImage(&source, 0, 0);
-}
-BENCHMARK(ImageCopy);
 
 }  // namespace

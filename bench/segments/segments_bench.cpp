@@ -1,4 +1,4 @@
-// One frame of a real-time plot and of a segment read-out, against copying a full-size image.
+// One frame of a real-time plot and of a segment read-out.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,25 +7,8 @@
 #include "draw/plot_renderer.h"
 #include "draw/segment_display.h"
 #include "platform/gdiplus/graphics.h"
-#include "platform/gdiplus/image.h"
 
 namespace {
-
-// The reference: a 400 x 400 picture drawn 1:1 onto a canvas of the same size.
-void BM_FullSizeImageCopy(benchmark::State& state) {
-  Gdiplus::Bitmap picture(400, 400);
-  {
-    Gdiplus::Graphics g(&picture);
-    g.Clear(Gdiplus::Color(0xFF336699));
-  }
-  Gdiplus::Bitmap canvas(400, 400);
-  Gdiplus::Graphics g(&canvas);
-  for (auto _ : state) {
-    g.DrawImage(&picture, 0.0f, 0.0f);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_FullSizeImageCopy);
 
 // A 400 x 300 real-time plot with axes, labels, legend and four channels of 2 000 visible samples
 // (slow waves with a ripple, about eight samples per pixel column).

@@ -9,11 +9,16 @@
 #include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/image.h"
 #include "platform/gdiplus/path_flatten.h"
+#include "platform/gdiplus/ramp_raster.h"
 
 namespace Gdiplus {
 namespace {
 
 using detail::Finite;
+
+// Nudged back by a ten-thousandth of the ramp: rounding must not put the start edge's pixels a hair
+// before the ramp, where the tiled ramp would give them the end colour.
+constexpr double kNudge = 1e-4;
 
 // Per-channel blend of non-premultiplied colours; t = 0 gives a, 1 gives b.
 Color Lerp(Color a, Color b, double t) {
@@ -104,34 +109,58 @@ Status LinearGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder ord
   return Ok;
 }
 
-cairo_pattern_t* LinearGradientBrush::CreatePattern() const {
-  if (from_ == to_) return nullptr;
-  // Nudged back by a ten-thousandth of the ramp: rounding must not put the start edge's pixels a hair
-  // before the ramp, where the tiled ramp would give them the end colour.
-  const double dx = double(to_.X) - from_.X, dy = double(to_.Y) - from_.Y, nudge = 1e-4;
-  cairo_pattern_t* p = cairo_pattern_create_linear(from_.X - nudge * dx, from_.Y - nudge * dy, to_.X - nudge * dx,
-                                                   to_.Y - nudge * dy);
+Matrix LinearGradientBrush::BrushToWorld() const {
   Matrix world = space_;
   world.Multiply(&transform_, MatrixOrderAppend);
-  if (!SetPatternSpace(p, world)) {
+  return world;
+}
+
+std::vector<detail::RampStop> LinearGradientBrush::Stops() const {
+  if (blendFactors_.empty()) return {{0, c1_}, {1, c2_}};
+  std::vector<detail::RampStop> stops;
+  for (size_t i = 0; i < blendFactors_.size(); ++i) stops.push_back({blendPositions_[i], Lerp(c1_, c2_, blendFactors_[i])});
+  return stops;
+}
+
+cairo_pattern_t* LinearGradientBrush::CreatePattern() const {
+  if (from_ == to_) return nullptr;
+  const double dx = double(to_.X) - from_.X, dy = double(to_.Y) - from_.Y;
+  cairo_pattern_t* p = cairo_pattern_create_linear(from_.X - kNudge * dx, from_.Y - kNudge * dy, to_.X - kNudge * dx,
+                                                   to_.Y - kNudge * dy);
+  if (!SetPatternSpace(p, BrushToWorld())) {
     cairo_pattern_destroy(p);
     Record(InvalidParameter);
     return nullptr;
   }
-  if (blendFactors_.empty()) {
-    detail::AddColorStop(p, 0, c1_);
-    detail::AddColorStop(p, 1, c2_);
-  } else {
-    for (size_t i = 0; i < blendFactors_.size(); ++i) {
-      detail::AddColorStop(p, blendPositions_[i], Lerp(c1_, c2_, blendFactors_[i]));
-    }
-  }
+  for (const detail::RampStop& stop : Stops()) detail::AddColorStop(p, stop.position, stop.color);
   switch (wrap_) {
     case WrapModeTile: cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT); break;
     case WrapModeClamp: cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD); break;
     default: cairo_pattern_set_extend(p, CAIRO_EXTEND_REFLECT); break;
   }
   return p;
+}
+
+cairo_pattern_t* LinearGradientBrush::CreateDevicePattern(const cairo_matrix_t& worldToPixels, int x0, int y0, int x1,
+                                                         int y1) const {
+  if (from_ == to_ || x0 >= x1 || y0 >= y1) return nullptr;
+  const cairo_matrix_t toWorld = detail::ToCairo(BrushToWorld());
+  cairo_matrix_t toBrush;  // pixels to brush space
+  cairo_matrix_multiply(&toBrush, &toWorld, &worldToPixels);
+  if (!detail::UsableMatrix(toBrush)) return nullptr;
+  cairo_matrix_invert(&toBrush);
+  if (!detail::UsableMatrix(toBrush)) return nullptr;
+  // The position along the ramp is the brush point projected onto the ramp, which is linear in
+  // the pixel coordinates.
+  const double dx = double(to_.X) - from_.X, dy = double(to_.Y) - from_.Y, length2 = dx * dx + dy * dy;
+  const detail::RampPlane plane{(toBrush.xx * dx + toBrush.yx * dy) / length2,
+                                (toBrush.xy * dx + toBrush.yy * dy) / length2,
+                                ((toBrush.x0 - from_.X) * dx + (toBrush.y0 - from_.Y) * dy) / length2 + kNudge};
+  const detail::RampExtend extend = wrap_ == WrapModeTile    ? detail::RampExtend::Repeat
+                                    : wrap_ == WrapModeClamp ? detail::RampExtend::Pad
+                                                             : detail::RampExtend::Reflect;
+  cairo_surface_t* image = detail::RasterizeRamp(Stops(), extend, plane, x0, y0, x1 - x0, y1 - y0);
+  return image ? detail::DevicePattern(image, x0, y0) : nullptr;
 }
 
 // ---- PathGradientBrush
@@ -269,15 +298,7 @@ cairo_pattern_t* PathGradientBrush::CreateDevicePattern(const cairo_matrix_t& wo
   x1 = int(std::min<double>(x1, std::ceil(right) + 2));
   y1 = int(std::min<double>(y1, std::ceil(bottom) + 2));
   cairo_surface_t* image = detail::RasterizeFan(cx, cy, centreColor_, fan, x0, y0, x1 - x0, y1 - y0);
-  if (!image) return nullptr;
-  cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
-  cairo_surface_destroy(image);
-  cairo_matrix_t m;
-  cairo_matrix_init_translate(&m, -x0, -y0);
-  cairo_pattern_set_matrix(p, &m);
-  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
-  cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
-  return p;
+  return image ? detail::DevicePattern(image, x0, y0) : nullptr;
 }
 
 // ---- TextureBrush

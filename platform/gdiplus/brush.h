@@ -13,6 +13,9 @@
 namespace Gdiplus {
 
 class Image;
+namespace detail {
+struct RampStop;
+}
 
 enum BrushType {
   BrushTypeSolidColor = 0,
@@ -69,8 +72,15 @@ class LinearGradientBrush : public Brush {
   Status SetTransform(const Matrix* m);
   Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
   cairo_pattern_t* CreatePattern() const override;
+  // The same colours rendered into an image over the target pixels [x0, x1) x [y0, y1), as a
+  // source whose space is the target's device space (pixel i covers i..i+1). worldToPixels maps
+  // world points to pixel coordinates with pixel centres on integers. nullptr when the image
+  // cannot be made; CreatePattern still paints then.
+  cairo_pattern_t* CreateDevicePattern(const cairo_matrix_t& worldToPixels, int x0, int y0, int x1, int y1) const;
 
  private:
+  std::vector<detail::RampStop> Stops() const;
+  Matrix BrushToWorld() const;
   RectF rect_;
   Color c1_, c2_;
   PointF from_, to_;  // ramp start and end in brush space

@@ -1,5 +1,8 @@
 #include "platform/gdiplus/cairo_util.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "platform/gdiplus/finite.h"
 
 namespace Gdiplus::detail {
@@ -47,14 +50,42 @@ void AddColorStop(cairo_pattern_t* pattern, double offset, Color c) {
                                     c.GetA() / 255.0);
 }
 
-cairo_surface_t* NewImageSurface(int w, int h) {
+cairo_surface_t* NewImageSurface(int w, int h, cairo_format_t format) {
   if (w <= 0 || h <= 0) return nullptr;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* s = cairo_image_surface_create(format, w, h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;
   }
   return s;
+}
+
+cairo_surface_t* NewUnclearedImageSurface(int w, int h, cairo_format_t format) {
+  if (w <= 0 || h <= 0) return nullptr;
+  const int stride = cairo_format_stride_for_width(format, w);
+  if (stride <= 0 || size_t(h) > SIZE_MAX / size_t(stride)) return nullptr;
+  void* data = std::malloc(size_t(stride) * size_t(h));
+  if (!data) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), format, w, h, stride);
+  static cairo_user_data_key_t owned;
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &owned, data, std::free) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    std::free(data);
+    return nullptr;
+  }
+  return s;
+}
+
+cairo_pattern_t* DevicePattern(cairo_surface_t* image, int x0, int y0) {
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
+  cairo_surface_destroy(image);
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, -x0, -y0);
+  cairo_pattern_set_matrix(p, &m);
+  cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
+  return p;
 }
 
 cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h) {

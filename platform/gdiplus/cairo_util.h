@@ -18,7 +18,13 @@ bool UsableMatrix(const cairo_matrix_t& m);
 cairo_pattern_t* ColorPattern(Color c);
 void AddColorStop(cairo_pattern_t* pattern, double offset, Color c);
 // A new ARGB32 surface, fully transparent (Cairo zero-fills it), or nullptr when it cannot be made.
-cairo_surface_t* NewImageSurface(int w, int h);
+// An RGB24 one tells Cairo that every pixel is opaque, which lets it composite faster.
+cairo_surface_t* NewImageSurface(int w, int h, cairo_format_t format = CAIRO_FORMAT_ARGB32);
+// The same without clearing, for images whose every pixel is about to be written.
+cairo_surface_t* NewUnclearedImageSurface(int w, int h, cairo_format_t format);
+// A source over the target's device pixels from an image of the pixels from (x0, y0) on; takes
+// over the caller's reference to the image.
+cairo_pattern_t* DevicePattern(cairo_surface_t* image, int x0, int y0);
 // A new ARGB32 surface holding the given part of src (which must lie inside it), or nullptr.
 cairo_surface_t* CopySurface(cairo_surface_t* src, int x, int y, int w, int h);
 

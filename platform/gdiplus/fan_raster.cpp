@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/ramp_raster.h"
 
 namespace Gdiplus::detail {
 namespace {
@@ -52,6 +54,43 @@ Channels Of(Color c) { return {double(c.GetA()), double(c.GetR()), double(c.GetG
 // Priority of what a pixel holds: nothing, a margin colour, a colour from inside a triangle.
 enum : std::uint8_t { kEmpty = 0, kMargin = 1, kInside = 2 };
 
+// The image holds premultiplied colours.
+std::uint32_t Premultiplied(double a, double r, double g, double b) {
+  a = std::min(std::max(a, 0.0), 255.0);
+  const double pre = a * (1.0 / 255.0);
+  auto level = [](double v) { return std::uint32_t(std::min(std::max(v, 0.0), 255.0) + 0.5); };
+  return (level(a) << 24) | (level(r * pre) << 16) | (level(g * pre) << 8) | level(b * pre);
+}
+
+// A colour level from 0 to 255, rounded. Clamped as an integer: float clamps would keep the loop
+// below from being vectorised.
+int Level(float v) {
+  int i = int(v + 0.5f);
+  i = i < 0 ? 0 : i;
+  return i > 255 ? 255 : i;
+}
+
+// The pixels from..to of row py inside one triangle, where every channel is linear over the plane.
+// A plain loop over floats, which the compiler vectorises. Premultiplied by the rounded alpha, so
+// that reading the pixel back unpremultiplied gives the colour itself.
+void FillRun(const Linear& la, const Linear& lr, const Linear& lg, const Linear& lb, int from, int to, int py,
+             std::uint32_t* row, std::uint8_t* heldRow) {
+  if (from > to) return;
+  const float a0 = float(la.At(from, py)), r0 = float(lr.At(from, py)), g0 = float(lg.At(from, py)),
+              b0 = float(lb.At(from, py));
+  const float da = float(la.kx), dr = float(lr.kx), dg = float(lg.kx), db = float(lb.kx);
+  std::uint32_t* out = row + from;
+  const int n = to - from + 1;
+  for (int i = 0; i < n; ++i) {
+    const float k = float(i);
+    const int a = Level(a0 + da * k);
+    const float pre = float(a) * (1.0f / 255.0f);
+    out[i] = (std::uint32_t(a) << 24) | (std::uint32_t(Level((r0 + dr * k) * pre)) << 16) |
+             (std::uint32_t(Level((g0 + dg * k) * pre)) << 8) | std::uint32_t(Level((b0 + db * k) * pre));
+  }
+  std::fill(heldRow + from, heldRow + to + 1, std::uint8_t(kInside));
+}
+
 }  // namespace
 
 cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vector<FanTriangle>& fan, int x0, int y0,
@@ -64,6 +103,13 @@ cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vec
   std::vector<std::uint8_t> held(size_t(w) * size_t(h), kEmpty);
   const Channels cc = Of(centre);
   constexpr double kEdge = 1e-9;  // shared edges belong to both neighbours
+  // With one colour all round, the colours are a ramp from the centre out, looked up in a table.
+  std::optional<RampTable> ramp;
+  if (!fan.empty() && std::all_of(fan.begin(), fan.end(), [&](const FanTriangle& t) {
+        return t.a.GetValue() == fan[0].a.GetValue() && t.b.GetValue() == fan[0].a.GetValue();
+      })) {
+    ramp.emplace(std::vector<RampStop>{{0, centre}, {1, fan[0].a}}, RampExtend::Pad);
+  }
 
   for (const FanTriangle& t : fan) {
     const double area2 = (t.ax - cx) * (t.by - cy) - (t.ay - cy) * (t.bx - cx);
@@ -84,6 +130,8 @@ cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vec
     const Linear la = blend(cc.a, ca.a, cb.a), lr = blend(cc.r, ca.r, cb.r), lg = blend(cc.g, ca.g, cb.g),
                  lb = blend(cc.b, ca.b, cb.b);
 
+    const Limit inside(wc, kEdge);
+    const std::int64_t rampStep = RampTable::Fixed(-wc.kx);
     const double top = std::min({cy, t.ay, t.by}) - 1, bottom = std::max({cy, t.ay, t.by}) + 1;
     const int rowFrom = std::max(y0, int(std::ceil(top))), rowTo = std::min(y0 + h - 1, int(std::floor(bottom)));
     for (int py = rowFrom; py <= rowTo; ++py) {
@@ -95,28 +143,33 @@ cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vec
       std::uint8_t* heldRow = held.data() + size_t(py - y0) * size_t(w) - x0;
       auto* row = reinterpret_cast<std::uint32_t*>(data + size_t(py - y0) * size_t(stride)) - x0;
       const int from = Ceil(lo), to = Floor(hi);
-      // Stepped along the row; each step adds the x slope.
-      double kc = wc.At(from, py), ia = la.At(from, py), ir = lr.At(from, py), ig = lg.At(from, py),
-             ib = lb.At(from, py);
-      for (int px = from; px <= to;
-           ++px, kc += wc.kx, ia += la.kx, ir += lr.kx, ig += lg.kx, ib += lb.kx) {
-        double a = ia, r = ir, g = ig, b = ib;
-        if (kc >= -kEdge) {
-          heldRow[px] = kInside;
-        } else {
-          if (heldRow[px] != kEmpty) continue;
-          heldRow[px] = kMargin;
-          // Beyond the boundary segment: the colour of the nearest point on it.
-          const double ka = std::max(wa.At(px, py), 0.0), kb = std::max(wb.At(px, py), 0.0);
-          if (ka + kb <= 0) continue;
-          const double sa = ka / (ka + kb), sb = kb / (ka + kb);
-          a = sa * ca.a + sb * cb.a; r = sa * ca.r + sb * cb.r; g = sa * ca.g + sb * cb.g; b = sa * ca.b + sb * cb.b;
-        }
-        // The image holds premultiplied colours.
-        a = std::min(std::max(a, 0.0), 255.0);
-        const double pre = a * (1.0 / 255.0);
-        auto level = [](double v) { return std::uint32_t(std::min(std::max(v, 0.0), 255.0) + 0.5); };
-        row[px] = (level(a) << 24) | (level(r * pre) << 16) | (level(g * pre) << 8) | level(b * pre);
+      // The pixels inside the triangle form one run of the row; the rest lie in the margin.
+      double insideLo = lo, insideHi = hi;
+      inside.Narrow(py, &insideLo, &insideHi);
+      int runFrom = to + 1, runTo = to;
+      if (insideLo <= insideHi) {
+        runFrom = std::max(from, Ceil(insideLo));
+        runTo = std::min(to, Floor(insideHi));
+        if (runFrom > runTo) runFrom = to + 1, runTo = to;
+      }
+      if (ramp && runFrom <= runTo) {
+        // One surround colour: the colour follows the share of the way out, 1 - wc.
+        ramp->Row(RampTable::Fixed(1 - wc.At(runFrom, py)), rampStep, row + runFrom, runTo - runFrom + 1);
+        std::fill(heldRow + runFrom, heldRow + runTo + 1, std::uint8_t(kInside));
+      } else {
+        FillRun(la, lr, lg, lb, runFrom, runTo, py, row, heldRow);
+      }
+      for (int px = from; px <= to; ++px) {
+        if (px == runFrom) px = runTo + 1;
+        if (px > to) break;
+        if (heldRow[px] != kEmpty) continue;
+        // Beyond the boundary segment: the colour of the nearest point on it.
+        const double ka = std::max(wa.At(px, py), 0.0), kb = std::max(wb.At(px, py), 0.0);
+        if (ka + kb <= 0) continue;
+        heldRow[px] = kMargin;
+        const double sa = ka / (ka + kb), sb = kb / (ka + kb);
+        row[px] = Premultiplied(sa * ca.a + sb * cb.a, sa * ca.r + sb * cb.r, sa * ca.g + sb * cb.g,
+                                sa * ca.b + sb * cb.b);
       }
     }
   }

@@ -378,18 +378,23 @@ void Graphics::SetState(const State& state) {
 
 // ---- filling
 
-bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const {
+bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern, bool device, const GraphicsPath* filled) const {
   if (b->GetType() != BrushTypeTextureFill) {
     if (!ApplyWorld()) return false;
-    if (b->GetType() != BrushTypePathGradient) {
+    if (!device) {
       cairo_set_source(cr_, pattern);
-    } else {
-      // The rendered fan lives in device space.
-      cairo_identity_matrix(cr_);
-      cairo_set_source(cr_, pattern);
-      ApplyWorld();
+      return true;
+    }
+    cairo_identity_matrix(cr_);
+    cairo_set_source(cr_, pattern);
+    ApplyWorld();
+    if (b->GetType() == BrushTypePathGradient) {
       // Nothing is painted outside the brush's boundary.
       const GraphicsPath& boundary = static_cast<const PathGradientBrush*>(b)->Boundary();
+      if (filled && filled->Points() == boundary.Points() && filled->Types() == boundary.Types() &&
+          filled->GetFillMode() == boundary.GetFillMode()) {
+        return true;
+      }
       cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
       cairo_new_path(cr_);
       detail::EmitPath(cr_, boundary);
@@ -413,30 +418,42 @@ bool Graphics::SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const {
   return ApplyWorld();
 }
 
-cairo_pattern_t* Graphics::CreateSource(const Brush* b, const RectF* reach, Status* failure) const {
+cairo_pattern_t* Graphics::CreateSource(const Brush* b, const RectF* reach, Status* failure, bool* device) const {
   *failure = Ok;
-  if (b->GetType() != BrushTypePathGradient) {
-    cairo_pattern_t* p = b->CreatePattern();
-    if (!p && b->GetLastStatus() != Ok) *failure = InvalidParameter;
-    return p;
-  }
+  *device = false;
+  const BrushType type = b->GetType();
   const cairo_matrix_t toPixels = WorldToPixels();
-  if (!detail::UsableMatrix(toPixels)) {
-    *failure = InvalidParameter;
-    return nullptr;
+  // Linear gradients are rendered in pixels only where a reach bounds the work; otherwise, and
+  // when that fails, Cairo paints them.
+  if (type == BrushTypePathGradient || (type == BrushTypeLinearGradient && reach && detail::UsableMatrix(toPixels))) {
+    if (!detail::UsableMatrix(toPixels)) {
+      *failure = InvalidParameter;
+      return nullptr;
+    }
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    TargetSize(cr_, &x1, &y1);
+    if (reach) {
+      // Whole pixels around the reach, and one more for anti-aliased edges.
+      x0 = int(std::max<double>(x0, std::floor(reach->X) - 1));
+      y0 = int(std::max<double>(y0, std::floor(reach->Y) - 1));
+      x1 = int(std::min<double>(x1, std::ceil(reach->GetRight()) + 2));
+      y1 = int(std::min<double>(y1, std::ceil(reach->GetBottom()) + 2));
+    }
+    if (x0 >= x1 || y0 >= y1) return nullptr;
+    cairo_pattern_t* p =
+        type == BrushTypePathGradient
+            ? static_cast<const PathGradientBrush*>(b)->CreateDevicePattern(toPixels, x0, y0, x1, y1)
+            : static_cast<const LinearGradientBrush*>(b)->CreateDevicePattern(toPixels, x0, y0, x1, y1);
+    if (p) {
+      *device = true;
+      return p;
+    }
+    if (type == BrushTypePathGradient) {
+      if (b->GetLastStatus() != Ok) *failure = InvalidParameter;
+      return nullptr;
+    }
   }
-  int w = 0, h = 0;
-  TargetSize(cr_, &w, &h);
-  int x0 = 0, y0 = 0, x1 = w, y1 = h;
-  if (reach) {
-    // Whole pixels around the reach, and one more for anti-aliased edges.
-    x0 = int(std::max<double>(x0, std::floor(reach->X) - 1));
-    y0 = int(std::max<double>(y0, std::floor(reach->Y) - 1));
-    x1 = int(std::min<double>(x1, std::ceil(reach->GetRight()) + 2));
-    y1 = int(std::min<double>(y1, std::ceil(reach->GetBottom()) + 2));
-  }
-  if (x0 >= x1 || y0 >= y1) return nullptr;
-  cairo_pattern_t* p = static_cast<const PathGradientBrush*>(b)->CreateDevicePattern(toPixels, x0, y0, x1, y1);
+  cairo_pattern_t* p = b->CreatePattern();
   if (!p && b->GetLastStatus() != Ok) *failure = InvalidParameter;
   return p;
 }
@@ -447,12 +464,13 @@ Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
   if (!DeviceBox(path, world_, originX_, originY_, &reach)) return Record(InvalidParameter);
   if (path.Points().empty()) return Ok;
   Status made;
-  cairo_pattern_t* pattern = CreateSource(b, &reach, &made);
+  bool device;
+  cairo_pattern_t* pattern = CreateSource(b, &reach, &made, &device);
   if (!pattern) return Record(made);
   cairo_save(cr_);
   ApplyClip();
   Status result = Ok;
-  if (SetBrushSource(b, pattern)) {
+  if (SetBrushSource(b, pattern, device, &path)) {
     cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
     cairo_new_path(cr_);
     detail::EmitPath(cr_, path);
@@ -521,13 +539,14 @@ Status Graphics::FillRegion(const Brush* b, const Region* region) {
   Region device = *region;
   device.Transform(&world_);
   Status made;
-  cairo_pattern_t* pattern = CreateSource(b, nullptr, &made);
+  bool inPixels;
+  cairo_pattern_t* pattern = CreateSource(b, nullptr, &made, &inPixels);
   if (!pattern) return Record(made);
   cairo_save(cr_);
   ApplyClip();
   ClipToRegion(device);  // regions fill without anti-aliasing
   Status result = Ok;
-  if (SetBrushSource(b, pattern)) {
+  if (SetBrushSource(b, pattern, inPixels)) {
     cairo_paint(cr_);
   } else {
     result = Record(InvalidParameter);
@@ -547,14 +566,16 @@ Status Graphics::Stroke(const Pen* pen, const GraphicsPath& path) {
   Color colour;
   pen->GetColor(&colour);
   Status made = Ok;
-  cairo_pattern_t* pattern = pen->GetBrush() ? CreateSource(pen->GetBrush(), nullptr, &made) : detail::ColorPattern(colour);
+  bool device = false;
+  cairo_pattern_t* pattern =
+      pen->GetBrush() ? CreateSource(pen->GetBrush(), nullptr, &made, &device) : detail::ColorPattern(colour);
   if (!pattern) return Record(made);
   cairo_save(cr_);
   ApplyClip();
   Status result = Ok;
   const double minScale = MinimumScale(world_);
   const Brush* brush = pen->GetBrush();
-  if (minScale > 0 && (brush ? SetBrushSource(brush, pattern) : ApplyWorld())) {
+  if (minScale > 0 && (brush ? SetBrushSource(brush, pattern, device) : ApplyWorld())) {
     if (!brush) cairo_set_source(cr_, pattern);
     cairo_set_antialias(cr_, detail::Antialias(Antialiased()));
     // The width is in world units but never less than one device pixel in any direction.

@@ -141,12 +141,15 @@ class Graphics {
   void BuildClip() const;
   Status CheckContext() const;  // replaces a context that went into an error state
   // Sets the brush's pattern as the source with the world transform applied; false when the
-  // transform cannot be used.
-  bool SetBrushSource(const Brush* b, cairo_pattern_t* pattern) const;
-  // The brush's source. A path gradient is rendered here in device pixels, over the target pixels
-  // that reach (device pixel coordinates, centres on integers) covers, or over the whole target.
-  // nullptr when nothing is painted; *failure tells whether that is an error.
-  cairo_pattern_t* CreateSource(const Brush* b, const RectF* reach, Status* failure) const;
+  // transform cannot be used. A device source is already in target pixels. A path gradient paints
+  // nothing outside its boundary, which needs no clip when filled is that boundary itself.
+  bool SetBrushSource(const Brush* b, cairo_pattern_t* pattern, bool device,
+                      const GraphicsPath* filled = nullptr) const;
+  // The brush's source. Gradients are rendered here in device pixels, over the target pixels
+  // that reach (device pixel coordinates, centres on integers) covers; a path gradient over the
+  // whole target when there is no reach. *device tells whether that was done. nullptr when nothing
+  // is painted; *failure tells whether that is an error.
+  cairo_pattern_t* CreateSource(const Brush* b, const RectF* reach, Status* failure, bool* device) const;
   Status Fill(const Brush* b, const GraphicsPath& path);
   Status Stroke(const Pen* p, const GraphicsPath& path);
   Status SetClipPath(const GraphicsPath& devicePath, CombineMode mode);

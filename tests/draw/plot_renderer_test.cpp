@@ -1,9 +1,11 @@
-// Plot renderer: scrolling, sample trimming, step lines, grid styles, mirroring, axes, legend and
-// the caller's clip.
+// Plot renderer: scrolling, sample trimming, step lines, dense curves, grid styles, mirroring, axes,
+// legend and the caller's clip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -234,6 +236,71 @@ TEST(GPlotControl, LongRunningChannelKeepsOnlyWhatCanStillShow) {
     const auto row = RedRow(*canvas, column);
     ASSERT_TRUE(row) << "column " << column;
     EXPECT_NEAR(*row, kBottom - 50, 1.0);
+  }
+}
+
+TEST(GPlotControl, DenseCurveShowsWhatStrokingEverySampleShowed) {
+  // 2 000 samples over 104 pixel columns: a slow wave with a ripple of about one period per column.
+  Plot plot;
+  PlotChannelSettings ch = Channel();
+  for (int k = 0; k < 2000; ++k) {
+    ch.points.push_back({float(10 + k * 0.04), float(50 + 30 * std::sin(k * 0.01) + 10 * std::sin(k * 0.7))});
+  }
+  PlotChannelList list{&ch};
+  plot.Layout(&list);
+  Canvas now(200, 200);
+  plot.control.DrawChannels(now.graphics, &list);
+
+  // As the curve was drawn before: every sample joined by the channel's pen, in the same clip.
+  std::vector<PointF> samples;
+  for (const auto& p : ch.points) samples.push_back(plot.control.ValueToPixel(p.x, p.y));
+  Canvas before(200, 200);
+  before.graphics.SetClip(RectF(kLeft + 1, kTop + 1, kWidth - 1, kHeight - 1));
+  before.graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+  Gdiplus::Pen pen(Gdiplus::Color(ch.color), float(ch.lineWidth));
+  before.graphics.DrawLines(&pen, samples.data(), int(samples.size()));
+
+  auto red = [](const Canvas& c, int x, int y) {
+    const ARGB p = c.bitmap.GetPixelArgb(x, y);
+    return readout::Channel(p, 16) - readout::Channel(p, 8);
+  };
+  // Solid ink in one picture has ink at most a pixel away in the other.
+  auto covered = [&](const Canvas& solid, const Canvas& other) -> ::testing::AssertionResult {
+    for (int y = 1; y < 199; ++y) {
+      for (int x = 1; x < 199; ++x) {
+        if (red(solid, x, y) < 192) continue;
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy) {
+          for (int dx = -1; dx <= 1 && !near; ++dx) near = red(other, x + dx, y + dy) > 32;
+        }
+        if (!near) return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ")";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  };
+  EXPECT_TRUE(covered(before, now)) << "ink lost";
+  EXPECT_TRUE(covered(now, before)) << "ink added";
+
+  // Every column shows the lowest and the highest of its samples.
+  std::map<int, std::pair<float, float>> extent;
+  for (const PointF& p : samples) {
+    auto [it, fresh] = extent.try_emplace(int(std::lround(p.X)), p.Y, p.Y);
+    it->second.first = std::min(it->second.first, p.Y);
+    it->second.second = std::max(it->second.second, p.Y);
+  }
+  // (The end columns are only half covered: the curve starts and stops at their middles.)
+  for (const auto& [x, span] : extent) {
+    const int least = x == extent.begin()->first || x == extent.rbegin()->first ? 32 : 96;
+    EXPECT_GT(red(now, x, int(std::lround(span.first))), least) << "column " << x << " top";
+    EXPECT_GT(red(now, x, int(std::lround(span.second))), least) << "column " << x << " bottom";
+  }
+  // The ends stay at the first and last samples.
+  const PointF first = samples.front(), last = samples.back();
+  EXPECT_GT(red(now, int(std::lround(first.X)), int(std::lround(first.Y))), 64);
+  EXPECT_GT(red(now, int(std::lround(last.X)), int(std::lround(last.Y))), 64);
+  for (int y = int(kTop) + 1; y < int(kBottom); ++y) {
+    EXPECT_LE(red(now, int(std::lround(first.X)) - 2, y), 0) << "left of the first sample, row " << y;
+    EXPECT_LE(red(now, int(std::lround(last.X)) + 2, y), 0) << "right of the last sample, row " << y;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/platform/gdiplus/canvas.h"
@@ -90,6 +91,45 @@ TEST(LinearGradientBrush, TileWrapRepeatsTheRampBeyondTheRectangle) {
   EXPECT_EQ(c.At(30, 0), Color(kRed));  // the ramp starts again at its end edge
   EXPECT_TRUE(ColorNear(c.At(9, 0), Color(0xFF0D00F2), 2));  // just before the start: near the end colour
   for (int x = 0; x < 40; ++x) EXPECT_TRUE(ColorNear(c.At(x, 0), c.At(x + 20, 0), 1)) << x;
+}
+
+TEST(LinearGradientBrush, EveryPixelTakesTheColourOfItsPlaceOnTheRamp) {
+  // A ramp from (30, 20) back to (10, 10) under a turned world, beyond its ends tiled, clamped or
+  // mirrored; half-transparent colours, mixed unpremultiplied.
+  const PointF from(30, 20), to(10, 10);
+  const Color first(0xFFFF8000u), second(0x800040FFu);
+  struct Case { WrapMode wrap; const char* name; };
+  for (const Case k : {Case{WrapModeTile, "tile"}, Case{WrapModeClamp, "clamp"}, Case{WrapModeTileFlipX, "mirror"}}) {
+    SCOPED_TRACE(k.name);
+    Canvas c(60, 50);
+    c.g.TranslateTransform(8, 3);
+    c.g.RotateTransform(20);
+    Matrix toWorld;
+    c.g.GetTransform(&toWorld);
+    ASSERT_EQ(toWorld.Invert(), Ok);
+    LinearGradientBrush b(from, to, first, second);
+    ASSERT_EQ(b.SetWrapMode(k.wrap), Ok);
+    ASSERT_EQ(c.g.FillRectangle(&b, -100, -100, 300, 300), Ok);
+    const double dx = to.X - from.X, dy = to.Y - from.Y;
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 60; ++x) {
+        const PointF w = toWorld.Apply(PointF(REAL(x), REAL(y)));
+        double t = ((w.X - from.X) * dx + (w.Y - from.Y) * dy) / (dx * dx + dy * dy);
+        if (k.wrap == WrapModeTile) {
+          if (std::fabs(t - std::round(t)) < 0.02) continue;  // the seam where the ramp starts again
+          t -= std::floor(t);
+        } else if (k.wrap == WrapModeClamp) {
+          t = std::clamp(t, 0.0, 1.0);
+        } else {
+          t = std::fabs(t - 2 * std::floor(t / 2 + 0.5));
+        }
+        auto mix = [t](int a, int b) { return BYTE(std::lround(a + (b - a) * t)); };
+        const Color expected(mix(first.GetA(), second.GetA()), mix(first.GetR(), second.GetR()),
+                             mix(first.GetG(), second.GetG()), mix(first.GetB(), second.GetB()));
+        ASSERT_TRUE(ColorNear(c.At(x, y), expected, 2)) << x << "," << y << " t " << t;
+      }
+    }
+  }
 }
 
 TEST(LinearGradientBrush, DegenerateRectanglesPaintNothing) {
