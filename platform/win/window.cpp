@@ -114,6 +114,7 @@ UINT GetClassStyle(HWND hwnd) {
 
 HWND GetDesktopWindow() {
   auto& g = G();
+  const SIZE screen = win::HasBackend() ? win::GetBackend().ScreenSize() : SIZE{0, 0};
   std::lock_guard lock(g.m);
   if (!g.desktop) {
     auto w = std::make_unique<Window>();
@@ -123,7 +124,7 @@ HWND GetDesktopWindow() {
     g.desktop = w->hwnd;
     g.windows[w->hwnd] = std::move(w);
   }
-  SyncDesktopLocked(*g.windows[g.desktop]);
+  SyncDesktopLocked(*g.windows[g.desktop], screen);
   return g.desktop;
 }
 
@@ -309,14 +310,15 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   for (HWND o : owned) DestroyWindow(o);
   ReleaseInputStateFor(hwnd);
+  bool hideNative = false;
   {
     std::lock_guard lock(g.m);
     if (Window* w = FindLocked(hwnd)) {
-      if ((w->style & WS_VISIBLE) && w->native && win::HasBackend())
-        win::GetBackend().ShowNativeWindow(hwnd, false, false);
+      hideNative = (w->style & WS_VISIBLE) && w->native;
       w->style &= ~WS_VISIBLE;
     }
   }
+  if (hideNative && win::HasBackend()) win::GetBackend().ShowNativeWindow(hwnd, false, false);
   SendDestroyTree(hwnd);
   SendNcDestroyTree(hwnd);
   return TRUE;
