@@ -146,7 +146,9 @@ bool Fetch(MSG* out, HWND filter, UINT fmin, UINT fmax, bool remove, bool wait) 
   }
 }
 
-wchar_t CharFromKey(UINT vk, bool shift, bool ctrl) {
+}  // namespace
+
+wchar_t win::detail::CharFromKey(UINT vk, bool shift, bool ctrl) {
   if (vk >= 'A' && vk <= 'Z') {
     if (ctrl) return static_cast<wchar_t>(vk - 'A' + 1);
     return static_cast<wchar_t>(shift ? vk : vk - 'A' + 'a');
@@ -172,8 +174,6 @@ wchar_t CharFromKey(UINT vk, bool shift, bool ctrl) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 LRESULT win::detail::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool sent) {
   WNDPROC proc = nullptr;

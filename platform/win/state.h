@@ -218,7 +218,11 @@ void Present(HWND hwnd);
 // or it would be asked to paint again forever.
 void ValidateIfUnpainted(HWND hwnd);
 bool GetKeyStateDown(UINT vk);
+// The character TranslateMessage makes of a key (0: none); a display backend queues the others.
+wchar_t CharFromKey(UINT vk, bool shift, bool ctrl);
 void Wake();
+// Destroys the top-level windows the calling thread still has (a backend going away).
+void DestroyThreadWindows();
 // Forgets the calling thread's queue, focus, capture, hooks and the global input state; for
 // test fixtures that start each test from a clean layer.
 void ResetThreadState();

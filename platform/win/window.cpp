@@ -512,3 +512,21 @@ std::wstring GetWindowTextString(HWND hwnd) {
   s.resize(static_cast<std::size_t>(std::max(0, n)));
   return s;
 }
+
+void win::detail::DestroyThreadWindows() {
+  for (;;) {
+    HWND left = nullptr;
+    {
+      auto& g = G();
+      std::lock_guard lock(g.m);
+      auto th = CurrentThread();
+      for (HWND t : g.topLevels) {
+        if (Window* w = FindLocked(t); w && w->thread == th && !w->destroying) {
+          left = t;
+          break;
+        }
+      }
+    }
+    if (!left || !DestroyWindow(left)) break;
+  }
+}

@@ -21,21 +21,7 @@ HeadlessBackend::HeadlessBackend() : inputThread_(std::this_thread::get_id()) {
 
 HeadlessBackend::~HeadlessBackend() {
   // Destroy what the test left behind so that the next test starts clean.
-  for (;;) {
-    HWND left = nullptr;
-    {
-      auto& g = detail::G();
-      std::lock_guard lock(g.m);
-      auto th = detail::CurrentThread();
-      for (HWND t : g.topLevels) {
-        if (detail::Window* w = detail::FindLocked(t); w && w->thread == th && !w->destroying) {
-          left = t;
-          break;
-        }
-      }
-    }
-    if (!left || !DestroyWindow(left)) break;
-  }
+  detail::DestroyThreadWindows();
   detail::ResetThreadState();
   SetBackend(previous_);
 }
