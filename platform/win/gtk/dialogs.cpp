@@ -139,7 +139,7 @@ std::optional<std::wstring> RunFileChooser(const FileDialogRequest& request, Gtk
 }
 
 int RunMessageDialog(GtkWindow* parent, const std::wstring& text, const std::wstring& caption, UINT type) {
-  GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, MessageTypeOf(type),
+  GtkWidget* dialog = gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(0), MessageTypeOf(type),
                                              GTK_BUTTONS_NONE, "%s", sys::ToUtf8(text).c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), sys::ToUtf8(caption).c_str());
   const std::vector<Button> buttons = ButtonsOf(type);
