@@ -199,10 +199,27 @@ void ProcessChar(const RawInput& ev) {
     th->input.push_back(MSG{th->focus, WM_CHAR, static_cast<WPARAM>(ev.ch), 1, static_cast<DWORD>(ev.time), G().cursorPos});
 }
 
-void QueueRaw(RawInput ev) {
+// The display's activation, once the input thread gets to it: a stale report for a window that
+// went away or cannot be active changes nothing.
+void ProcessActivate(const RawInput& ev) {
+  auto th = CurrentThread();
   {
     std::lock_guard lock(G().m);
-    ev.time = NowMs();
+    if (ev.hwnd) {
+      Window* w = FindLocked(ev.hwnd);
+      if (!w || w->parent || w->thread != th || w->destroying || !(w->style & WS_VISIBLE) ||
+          (w->style & WS_DISABLED) || (w->exStyle & WS_EX_NOACTIVATE))
+        return;
+    }
+    if (th->active == ev.hwnd) return;
+  }
+  ActivateWindow(ev.hwnd, ev.hwnd ? WA_ACTIVE : WA_INACTIVE);
+}
+
+void QueueRaw(RawInput ev) {
+  ev.time = NowMs();
+  {
+    std::lock_guard lock(G().m);
     G().raw.push_back(ev);
   }
   Wake();
@@ -287,6 +304,7 @@ bool ProcessRawInput() {
     case RawInput::kWheel: ProcessMouse(ev); break;
     case RawInput::kKey: ProcessKey(ev); break;
     case RawInput::kChar: ProcessChar(ev); break;
+    case RawInput::kActivate: ProcessActivate(ev); break;
   }
   return true;
 }
@@ -624,11 +642,11 @@ void win::NotifyNativeMoved(HWND topLevel, POINT screenTopLeft) {
 
 void win::NotifyNativeCloseRequest(HWND topLevel) { PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-void win::NotifyNativeDeactivated() {
-  bool onInputThread = false;
-  {
-    std::lock_guard lock(G().m);
-    onInputThread = G().inputThread == CurrentThread();
-  }
-  if (onInputThread) ActivateWindow(nullptr, WA_INACTIVE);
+void win::NotifyNativeActivated(HWND topLevel) {
+  RawInput ev;
+  ev.kind = RawInput::kActivate;
+  ev.hwnd = topLevel;
+  QueueRaw(ev);
 }
+
+void win::NotifyNativeDeactivated() { NotifyNativeActivated(nullptr); }

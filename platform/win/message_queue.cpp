@@ -100,6 +100,7 @@ bool Fetch(MSG* out, HWND filter, UINT fmin, UINT fmax, bool remove, bool wait) 
       }
     }
     uint64_t nextDue = 0;
+    const uint64_t now = NowMs();
     {
       std::lock_guard lock(g.m);
       if (TakeFrom(th->input, out, filter, fmin, fmax, remove)) {
@@ -113,10 +114,9 @@ bool Fetch(MSG* out, HWND filter, UINT fmin, UINT fmax, bool remove, bool wait) 
       }
       if (HWND h = FindPaintLocked(g.topLevels, th.get(), filter);
           h && Matches(MSG{h, WM_PAINT, 0, 0, 0, {}}, filter, fmin, fmax)) {
-        *out = MSG{h, WM_PAINT, 0, 0, static_cast<DWORD>(NowMs()), g.cursorPos};
+        *out = MSG{h, WM_PAINT, 0, 0, static_cast<DWORD>(now), g.cursorPos};
         return true;
       }
-      const uint64_t now = NowMs();
       Timer* due = nullptr;
       for (auto& t : g.timers) {
         Window* w = FindLocked(t.hwnd);
@@ -139,14 +139,16 @@ bool Fetch(MSG* out, HWND filter, UINT fmin, UINT fmax, bool remove, bool wait) 
     if (!wait) return false;
     uint32_t timeout = win::kInfinite;
     if (nextDue) {
-      const uint64_t now = NowMs();
-      timeout = nextDue > now ? static_cast<uint32_t>(std::min<uint64_t>(nextDue - now, 0x7FFFFFFF)) : 0;
+      const uint64_t later = NowMs();
+      timeout = nextDue > later ? static_cast<uint32_t>(std::min<uint64_t>(nextDue - later, 0x7FFFFFFF)) : 0;
     }
     win::GetBackend().WaitForEvents(timeout, gen);
   }
 }
 
-wchar_t CharFromKey(UINT vk, bool shift, bool ctrl) {
+}  // namespace
+
+wchar_t win::detail::CharFromKey(UINT vk, bool shift, bool ctrl) {
   if (vk >= 'A' && vk <= 'Z') {
     if (ctrl) return static_cast<wchar_t>(vk - 'A' + 1);
     return static_cast<wchar_t>(shift ? vk : vk - 'A' + 'a');
@@ -172,8 +174,6 @@ wchar_t CharFromKey(UINT vk, bool shift, bool ctrl) {
     default: return 0;
   }
 }
-
-}  // namespace
 
 LRESULT win::detail::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool sent) {
   WNDPROC proc = nullptr;
@@ -232,6 +232,7 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto& g = G();
+  const auto time = static_cast<DWORD>(NowMs());
   {
     std::lock_guard lock(g.m);
     std::shared_ptr<ThreadState> target;
@@ -243,7 +244,7 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       target = w->thread;
     }
     if (!target->alive) return FALSE;
-    target->posted.push_back(MSG{hwnd, msg, wParam, lParam, static_cast<DWORD>(NowMs()), g.cursorPos});
+    target->posted.push_back(MSG{hwnd, msg, wParam, lParam, time, g.cursorPos});
   }
   Wake();
   return TRUE;
@@ -315,11 +316,12 @@ BOOL InSendMessage() { return t_crossThreadDepth > 0; }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, TIMERPROC proc) {
   auto& g = G();
+  const uint64_t now = NowMs();
   {
     std::lock_guard lock(g.m);
     if (!FindLocked(hwnd)) return 0;
     const UINT interval = std::max(elapseMs, USER_TIMER_MINIMUM);
-    const uint64_t due = NowMs() + interval;
+    const uint64_t due = now + interval;
     auto it = std::find_if(g.timers.begin(), g.timers.end(),
                            [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it != g.timers.end()) {

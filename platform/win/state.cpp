@@ -84,8 +84,15 @@ void ReleaseSenders(std::deque<std::shared_ptr<PendingSend>>& pending) {
   pending.clear();
 }
 
-void SyncDesktopLocked(Window& desktop) {
-  const SIZE s = HasBackend() ? GetBackend().ScreenSize() : SIZE{0, 0};
+SIZE DesktopSizeFor(HWND hwnd) {
+  {
+    std::lock_guard lock(G().m);
+    if (!hwnd || hwnd != G().desktop) return SIZE{0, 0};
+  }
+  return HasBackend() ? GetBackend().ScreenSize() : SIZE{0, 0};
+}
+
+void SyncDesktopLocked(Window& desktop, SIZE s) {
   desktop.rect = RECT{0, 0, s.cx, s.cy};
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -102,7 +103,8 @@ struct Timer {
 };
 
 struct RawInput {
-  enum Kind { kMove, kButton, kWheel, kKey, kChar } kind = kMove;
+  enum Kind { kMove, kButton, kWheel, kKey, kChar, kActivate } kind = kMove;
+  HWND hwnd = nullptr;  // kActivate: the top-level the display activated, null: none of ours
   MouseButton button = MouseButton::Left;
   bool down = false;
   POINT pt;
@@ -122,8 +124,29 @@ struct LastClick {
 
 using Observer = win::MessageObserver;
 
+// The layer's lock. It knows its owner so that the layer can make sure it never calls the
+// backend while holding it: a display backend calls back into the layer from inside its calls.
+class LayerMutex {
+ public:
+  void lock() {
+    m_.lock();
+    owner_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  }
+  void unlock() {
+    owner_.store(std::thread::id(), std::memory_order_relaxed);
+    m_.unlock();
+  }
+  bool HeldByCallingThread() const {
+    return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id();
+  }
+
+ private:
+  std::mutex m_;
+  std::atomic<std::thread::id> owner_{};
+};
+
 struct Global {
-  std::mutex m;
+  LayerMutex m;
   std::unordered_map<HWND, std::unique_ptr<Window>> windows;
   std::vector<HWND> topLevels;  // topmost first
   std::unordered_map<std::wstring, std::shared_ptr<WindowClass>> classes;  // key: lower case
@@ -171,7 +194,10 @@ bool IsVisibleLocked(const Window& w);        // this window and every ancestor 
 HWND RootLocked(HWND hwnd);                   // top-level ancestor
 bool IsDescendantLocked(HWND ancestor, HWND hwnd);  // hwnd == ancestor or below it
 // The desktop's rectangle follows the backend's screen.
-void SyncDesktopLocked(Window& desktop);
+void SyncDesktopLocked(Window& desktop, SIZE screen);
+// The backend's screen size when hwnd is the desktop (0 x 0 otherwise or without a backend);
+// call without the lock and pass the result to SyncDesktopLocked.
+SIZE DesktopSizeFor(HWND hwnd);
 void EnsureSurfaceLocked(Window& w);
 void ResizeSurfaceLocked(Window& w);
 void InvalidateLocked(Window& w, const RECT* rect, bool erase);
@@ -192,7 +218,11 @@ void Present(HWND hwnd);
 // or it would be asked to paint again forever.
 void ValidateIfUnpainted(HWND hwnd);
 bool GetKeyStateDown(UINT vk);
+// The character TranslateMessage makes of a key (0: none); a display backend queues the others.
+wchar_t CharFromKey(UINT vk, bool shift, bool ctrl);
 void Wake();
+// Destroys the top-level windows the calling thread still has (a backend going away).
+void DestroyThreadWindows();
 // Forgets the calling thread's queue, focus, capture, hooks and the global input state; for
 // test fixtures that start each test from a clean layer.
 void ResetThreadState();

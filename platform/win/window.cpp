@@ -114,6 +114,7 @@ UINT GetClassStyle(HWND hwnd) {
 
 HWND GetDesktopWindow() {
   auto& g = G();
+  const SIZE screen = win::HasBackend() ? win::GetBackend().ScreenSize() : SIZE{0, 0};
   std::lock_guard lock(g.m);
   if (!g.desktop) {
     auto w = std::make_unique<Window>();
@@ -123,7 +124,7 @@ HWND GetDesktopWindow() {
     g.desktop = w->hwnd;
     g.windows[w->hwnd] = std::move(w);
   }
-  SyncDesktopLocked(*g.windows[g.desktop]);
+  SyncDesktopLocked(*g.windows[g.desktop], screen);
   return g.desktop;
 }
 
@@ -309,14 +310,15 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   for (HWND o : owned) DestroyWindow(o);
   ReleaseInputStateFor(hwnd);
+  bool hideNative = false;
   {
     std::lock_guard lock(g.m);
     if (Window* w = FindLocked(hwnd)) {
-      if ((w->style & WS_VISIBLE) && w->native && win::HasBackend())
-        win::GetBackend().ShowNativeWindow(hwnd, false, false);
+      hideNative = (w->style & WS_VISIBLE) && w->native;
       w->style &= ~WS_VISIBLE;
     }
   }
+  if (hideNative && win::HasBackend()) win::GetBackend().ShowNativeWindow(hwnd, false, false);
   SendDestroyTree(hwnd);
   SendNcDestroyTree(hwnd);
   return TRUE;
@@ -509,4 +511,22 @@ std::wstring GetWindowTextString(HWND hwnd) {
   const int n = GetWindowTextW(hwnd, s.data(), len + 1);
   s.resize(static_cast<std::size_t>(std::max(0, n)));
   return s;
+}
+
+void win::detail::DestroyThreadWindows() {
+  for (;;) {
+    HWND left = nullptr;
+    {
+      auto& g = G();
+      std::lock_guard lock(g.m);
+      auto th = CurrentThread();
+      for (HWND t : g.topLevels) {
+        if (Window* w = FindLocked(t); w && w->thread == th && !w->destroying) {
+          left = t;
+          break;
+        }
+      }
+    }
+    if (!left || !DestroyWindow(left)) break;
+  }
 }

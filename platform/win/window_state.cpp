@@ -42,15 +42,18 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
                         !IsMinimizeCommand(cmd);
   if (show != wasVisible) {
     SendMessageW(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-    std::lock_guard lock(g.m);
-    Window* w = FindLocked(hwnd);
-    if (!w) return wasVisible;
-    if (show) {
-      w->style |= WS_VISIBLE;
-      InvalidateTreeLocked(*w);
-    } else {
-      w->style &= ~WS_VISIBLE;
+    {
+      std::lock_guard lock(g.m);
+      Window* w = FindLocked(hwnd);
+      if (!w) return wasVisible ? TRUE : FALSE;
+      if (show) {
+        w->style |= WS_VISIBLE;
+        InvalidateTreeLocked(*w);
+      } else {
+        w->style &= ~WS_VISIBLE;
+      }
     }
+    // Outside the lock: a display emits focus and map events from inside this call.
     if (native && win::HasBackend()) win::GetBackend().ShowNativeWindow(hwnd, show, activate);
   }
   if (!show && wasVisible) ReleaseInputStateFor(hwnd);
@@ -111,20 +114,22 @@ BOOL IsWindowEnabled(HWND hwnd) {
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
   if (!rect) return FALSE;
+  const SIZE screen = DesktopSizeFor(hwnd);
   std::lock_guard lock(G().m);
   Window* w = FindLocked(hwnd);
   if (!w) return FALSE;
-  if (hwnd == G().desktop) SyncDesktopLocked(*w);
+  if (hwnd == G().desktop) SyncDesktopLocked(*w, screen);
   *rect = ClientRectLocked(*w);
   return TRUE;
 }
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
   if (!rect) return FALSE;
+  const SIZE screen = DesktopSizeFor(hwnd);
   std::lock_guard lock(G().m);
   Window* w = FindLocked(hwnd);
   if (!w) return FALSE;
-  if (hwnd == G().desktop) SyncDesktopLocked(*w);
+  if (hwnd == G().desktop) SyncDesktopLocked(*w, screen);
   *rect = ScreenRectLocked(*w);
   return TRUE;
 }

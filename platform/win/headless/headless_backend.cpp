@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/win/constants.h"
+#include "platform/win/input.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/paint.h"
 #include "platform/win/state.h"
@@ -20,21 +21,7 @@ HeadlessBackend::HeadlessBackend() : inputThread_(std::this_thread::get_id()) {
 
 HeadlessBackend::~HeadlessBackend() {
   // Destroy what the test left behind so that the next test starts clean.
-  for (;;) {
-    HWND left = nullptr;
-    {
-      auto& g = detail::G();
-      std::lock_guard lock(g.m);
-      auto th = detail::CurrentThread();
-      for (HWND t : g.topLevels) {
-        if (detail::Window* w = detail::FindLocked(t); w && w->thread == th && !w->destroying) {
-          left = t;
-          break;
-        }
-      }
-    }
-    if (!left || !DestroyWindow(left)) break;
-  }
+  detail::DestroyThreadWindows();
   detail::ResetThreadState();
   SetBackend(previous_);
 }
@@ -47,6 +34,35 @@ void HeadlessBackend::SetScreenSize(SIZE size) {
 void HeadlessBackend::SetWorkArea(const RECT& area) {
   std::lock_guard lock(m_);
   workArea_ = area;
+}
+
+void HeadlessBackend::SetReentrant(bool on) {
+  std::lock_guard lock(m_);
+  reentrant_ = on;
+}
+
+std::vector<std::string> HeadlessBackend::CallsUnderLock() const {
+  std::lock_guard lock(m_);
+  return underLock_;
+}
+
+void HeadlessBackend::Enter(const char* call, HWND hwnd, bool activated) {
+  if (detail::G().m.HeldByCallingThread()) {
+    std::lock_guard lock(m_);
+    underLock_.emplace_back(call);
+    return;  // calling back now would deadlock
+  }
+  std::optional<RECT> rect;
+  {
+    std::lock_guard lock(m_);
+    if (!reentrant_ || !hwnd) return;
+    if (auto it = natives_.find(hwnd); it != natives_.end()) rect = it->second.rect;
+  }
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  QueueMouseMove(pointer);
+  if (rect) NotifyNativeMoved(hwnd, POINT{rect->left, rect->top});
+  if (activated) NotifyNativeActivated(hwnd);
 }
 
 void HeadlessBackend::AdvanceClock(uint64_t ms) {
@@ -160,26 +176,31 @@ uint32_t HeadlessBackend::PixelAt(HWND hwnd, int x, int y) const {
 }
 
 SIZE HeadlessBackend::ScreenSize() {
+  Enter("ScreenSize");
   std::lock_guard lock(m_);
   return screen_;
 }
 
 RECT HeadlessBackend::WorkArea() {
+  Enter("WorkArea");
   std::lock_guard lock(m_);
   return workArea_;
 }
 
 uint64_t HeadlessBackend::NowMs() {
+  Enter("NowMs");
   std::lock_guard lock(m_);
   return now_;
 }
 
 uint64_t HeadlessBackend::WakeGeneration() {
+  Enter("WakeGeneration");
   std::lock_guard lock(m_);
   return generation_;
 }
 
 void HeadlessBackend::Wake() {
+  Enter("Wake");
   {
     std::lock_guard lock(m_);
     ++generation_;
@@ -188,6 +209,7 @@ void HeadlessBackend::Wake() {
 }
 
 void HeadlessBackend::WaitForEvents(uint32_t, uint64_t seenGeneration) {
+  Enter("WaitForEvents");
   // Virtual time does not pass while waiting: only a wake (another thread, an advance of the
   // clock) or a scripted idle action can end the wait.
   std::unique_lock lock(m_);
@@ -208,44 +230,58 @@ void HeadlessBackend::WaitForEvents(uint32_t, uint64_t seenGeneration) {
 }
 
 void HeadlessBackend::CreateNativeWindow(const NativeWindowInfo& info) {
-  std::lock_guard lock(m_);
-  natives_[info.hwnd] = NativeWindow{info.rect, false, false, false, info.title, 0};
+  {
+    std::lock_guard lock(m_);
+    natives_[info.hwnd] = NativeWindow{info.rect, false, false, false, info.title, 0};
+  }
+  Enter("CreateNativeWindow", info.hwnd);
 }
 
 void HeadlessBackend::DestroyNativeWindow(HWND hwnd) {
+  Enter("DestroyNativeWindow", hwnd);
   std::lock_guard lock(m_);
   natives_.erase(hwnd);
 }
 
 void HeadlessBackend::MoveNativeWindow(HWND hwnd, const RECT& screenRect) {
-  std::lock_guard lock(m_);
-  if (auto it = natives_.find(hwnd); it != natives_.end()) it->second.rect = screenRect;
+  {
+    std::lock_guard lock(m_);
+    if (auto it = natives_.find(hwnd); it != natives_.end()) it->second.rect = screenRect;
+  }
+  Enter("MoveNativeWindow", hwnd);
 }
 
-void HeadlessBackend::ShowNativeWindow(HWND hwnd, bool show, bool) {
-  std::lock_guard lock(m_);
-  if (auto it = natives_.find(hwnd); it != natives_.end()) {
-    it->second.shown = show;
-    if (show) it->second.minimized = false;
+void HeadlessBackend::ShowNativeWindow(HWND hwnd, bool show, bool activate) {
+  {
+    std::lock_guard lock(m_);
+    if (auto it = natives_.find(hwnd); it != natives_.end()) {
+      it->second.shown = show;
+      if (show) it->second.minimized = false;
+    }
   }
+  Enter("ShowNativeWindow", hwnd, show && activate);
 }
 
 void HeadlessBackend::MinimizeNativeWindow(HWND hwnd) {
+  Enter("MinimizeNativeWindow", hwnd);
   std::lock_guard lock(m_);
   if (auto it = natives_.find(hwnd); it != natives_.end()) it->second.minimized = true;
 }
 
 void HeadlessBackend::SetNativeTitle(HWND hwnd, const std::wstring& title) {
+  Enter("SetNativeTitle", hwnd);
   std::lock_guard lock(m_);
   if (auto it = natives_.find(hwnd); it != natives_.end()) it->second.title = title;
 }
 
 void HeadlessBackend::SetNativeShape(HWND hwnd, const Region* regionOrNull) {
+  Enter("SetNativeShape", hwnd);
   std::lock_guard lock(m_);
   if (auto it = natives_.find(hwnd); it != natives_.end()) it->second.shaped = regionOrNull != nullptr;
 }
 
 void HeadlessBackend::PresentWindow(HWND topLevel) {
+  Enter("PresentWindow");
   std::lock_guard lock(m_);
   if (auto it = natives_.find(topLevel); it != natives_.end()) ++it->second.presents;
 }
@@ -253,31 +289,37 @@ void HeadlessBackend::PresentWindow(HWND topLevel) {
 bool HeadlessBackend::BeginMoveDrag(HWND, POINT) { return false; }
 
 void HeadlessBackend::SetCursorShape(CursorShape shape) {
+  Enter("SetCursorShape");
   std::lock_guard lock(m_);
   cursor_ = shape;
 }
 
 void HeadlessBackend::WarpPointer(POINT screenPoint) {
+  Enter("WarpPointer");
   std::lock_guard lock(m_);
   warp_ = screenPoint;
 }
 
 void HeadlessBackend::CaptureChanged(HWND captureOrNull) {
+  Enter("CaptureChanged", captureOrNull);
   std::lock_guard lock(m_);
   grab_ = captureOrNull;
 }
 
 void HeadlessBackend::SetClipboardText(const std::wstring& text) {
+  Enter("SetClipboardText");
   std::lock_guard lock(m_);
   clipboard_ = text;
 }
 
 std::optional<std::wstring> HeadlessBackend::GetClipboardText() {
+  Enter("GetClipboardText");
   std::lock_guard lock(m_);
   return clipboard_;
 }
 
 std::optional<std::wstring> HeadlessBackend::RunFileDialog(const FileDialogRequest& request) {
+  Enter("RunFileDialog");
   std::lock_guard lock(m_);
   fileRequests_.push_back(request);
   if (fileAnswers_.empty()) return std::nullopt;
@@ -287,6 +329,7 @@ std::optional<std::wstring> HeadlessBackend::RunFileDialog(const FileDialogReque
 }
 
 int HeadlessBackend::RunMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {
+  Enter("RunMessageBox");
   std::lock_guard lock(m_);
   boxCalls_.push_back(MessageBoxCall{owner, text, caption, type});
   if (boxAnswers_.empty()) return IDOK;

@@ -34,6 +34,12 @@ class HeadlessBackend : public Backend {
   void SetWorkArea(const RECT& area);
   // Real milliseconds a blocking wait may last with nothing to do before the test is aborted.
   void SetStallLimit(uint32_t ms) { stallLimitMs_ = ms; }
+  // Re-entrant mode: window calls report back into the layer from inside the call, as a display
+  // does (the pointer crossing, the window's position, the activation of a shown window).
+  void SetReentrant(bool on);
+  // Backend calls made while the calling thread held the window layer's lock (a deadlock on a
+  // display); recorded in every mode.
+  std::vector<std::string> CallsUnderLock() const;
 
   // Virtual clock. Advancing does not dispatch anything; pump afterwards.
   void AdvanceClock(uint64_t ms);
@@ -115,7 +121,13 @@ class HeadlessBackend : public Backend {
   int RunMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
 
  private:
+  // Every backend call starts here: checks the layer's lock and, in re-entrant mode, calls the
+  // sinks (hwnd: the window the call is about, null for calls that are not about a window).
+  void Enter(const char* call, HWND hwnd = nullptr, bool activated = false);
+
   mutable std::mutex m_;
+  bool reentrant_ = false;
+  std::vector<std::string> underLock_;
   std::condition_variable cv_;
   uint64_t generation_ = 0;
   uint64_t now_ = 1000000;  // away from 0 so that "long ago" exists

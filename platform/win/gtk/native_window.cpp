@@ -1,0 +1,312 @@
+#include "platform/win/gtk/native_window.h"
+
+#include <algorithm>
+
+#include "platform/sys/utf.h"
+#include "platform/win/constants.h"
+#include "platform/win/gtk/gtk_backend.h"
+#include "platform/win/gtk/key_map.h"
+#include "platform/win/input_sink.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/paint.h"
+#include "platform/win/state.h"
+#include "platform/win/window.h"
+
+namespace win::gtk {
+
+namespace {
+
+constexpr size_t kMaxExpectedMoves = 16;
+
+// Buttons the layer was told are down, for all windows (an implicit grab may end elsewhere).
+guint g_buttonsDown = 0;
+
+constexpr guint MaskOf(MouseButton b) {
+  return b == MouseButton::Left ? GDK_BUTTON1_MASK : b == MouseButton::Middle ? GDK_BUTTON2_MASK : GDK_BUTTON3_MASK;
+}
+
+POINT RootPoint(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+
+// The pixels of a w x h window for which covered(x, y) holds, as rows of runs.
+template <typename Covered>
+cairo_region_t* RegionOfPixels(int w, int h, Covered covered) {
+  cairo_region_t* r = cairo_region_create();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w;) {
+      while (x < w && !covered(x, y)) ++x;
+      const int start = x;
+      while (x < w && covered(x, y)) ++x;
+      if (x > start) {
+        const cairo_rectangle_int_t run{start, y, x - start, 1};
+        cairo_region_union_rectangle(r, &run);
+      }
+    }
+  }
+  return r;
+}
+
+cairo_region_t* AlphaRegion(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  return RegionOfPixels(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), [&](int x, int y) {
+    return (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) != 0;
+  });
+}
+
+}  // namespace
+
+NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, GtkWindow* owner, bool composited)
+    : backend_(backend),
+      hwnd_(info.hwnd),
+      overrideRedirect_(owner && (info.style & WS_POPUP) && !(info.style & WS_CAPTION)),
+      composited_(composited),
+      rect_(info.rect) {
+  widget_ = gtk_window_new(overrideRedirect_ ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+  g_object_ref_sink(widget_);
+  GtkWindow* w = Window();
+  gtk_window_set_decorated(w, FALSE);
+  gtk_widget_set_app_paintable(widget_, TRUE);
+  if (composited_) {
+    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget_)))
+      gtk_widget_set_visual(widget_, rgba);
+  }
+  if (owner) {
+    gtk_window_set_transient_for(w, owner);
+    gtk_window_set_skip_taskbar_hint(w, TRUE);
+    gtk_window_set_type_hint(w, overrideRedirect_ ? GDK_WINDOW_TYPE_HINT_POPUP_MENU : GDK_WINDOW_TYPE_HINT_DIALOG);
+  }
+  gtk_window_set_title(w, sys::ToUtf8(info.title).c_str());
+  gtk_widget_add_events(widget_, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                     GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                     GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_FOCUS_CHANGE_MASK |
+                                     GDK_STRUCTURE_MASK);
+  g_signal_connect(widget_, "draw", G_CALLBACK(OnDraw), this);
+  g_signal_connect(widget_, "configure-event", G_CALLBACK(OnConfigure), this);
+  g_signal_connect(widget_, "button-press-event", G_CALLBACK(OnButton), this);
+  g_signal_connect(widget_, "button-release-event", G_CALLBACK(OnButton), this);
+  g_signal_connect(widget_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+  g_signal_connect(widget_, "enter-notify-event", G_CALLBACK(OnCrossing), this);
+  g_signal_connect(widget_, "leave-notify-event", G_CALLBACK(OnCrossing), this);
+  g_signal_connect(widget_, "scroll-event", G_CALLBACK(OnScroll), this);
+  g_signal_connect(widget_, "key-press-event", G_CALLBACK(OnKey), this);
+  g_signal_connect(widget_, "key-release-event", G_CALLBACK(OnKey), this);
+  g_signal_connect(widget_, "focus-in-event", G_CALLBACK(OnFocus), this);
+  g_signal_connect(widget_, "focus-out-event", G_CALLBACK(OnFocus), this);
+  g_signal_connect(widget_, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(widget_, "window-state-event", G_CALLBACK(OnWindowState), this);
+  Move(rect_);
+  gtk_widget_realize(widget_);
+}
+
+NativeWindow::~NativeWindow() {
+  g_signal_handlers_disconnect_by_data(widget_, this);
+  gtk_widget_destroy(widget_);
+  g_object_unref(widget_);
+  if (composed_) cairo_surface_destroy(composed_);
+}
+
+void NativeWindow::Move(const RECT& r) {
+  const bool sized = r.right - r.left != rect_.right - rect_.left || r.bottom - r.top != rect_.bottom - rect_.top;
+  rect_ = r;
+  if (expectedMoves_.size() == kMaxExpectedMoves) expectedMoves_.pop_front();
+  expectedMoves_.push_back(POINT{r.left, r.top});
+  gtk_window_move(Window(), r.left, r.top);
+  gtk_window_resize(Window(), std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+  if (sized) Invalidate();
+}
+
+void NativeWindow::Show(bool show, bool activate) {
+  if (!show) {
+    gtk_widget_hide(widget_);
+    return;
+  }
+  // A layered window without a compositing manager takes its shape before it maps, so that it
+  // never shows as a black box.
+  if (Layered() && !composited_) Compose();
+  gtk_window_set_focus_on_map(Window(), activate ? TRUE : FALSE);
+  gtk_widget_show(widget_);
+  if (activate && !overrideRedirect_) gtk_window_present(Window());
+}
+
+void NativeWindow::SetShape(const Region* regionOrNull) {
+  region_ = regionOrNull ? std::make_unique<Region>(*regionOrNull) : nullptr;
+  ApplyShape();
+}
+
+void NativeWindow::Invalidate() {
+  dirty_ = true;
+  // A window cut to its alpha mask takes its new shape now: GTK draws nothing of a window
+  // whose shape is still empty.
+  if (Layered() && !composited_) Compose();
+  gtk_widget_queue_draw(widget_);
+}
+
+void NativeWindow::SetCursor(GdkCursor* cursor) {
+  if (GdkWindow* g = Gdk()) gdk_window_set_cursor(g, cursor);
+}
+
+bool NativeWindow::Layered() const {
+  return (static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)) & WS_EX_LAYERED) != 0;
+}
+
+void NativeWindow::Compose() {
+  if (!dirty_ && composed_) return;
+  cairo_surface_t* s = ComposeWindow(hwnd_);
+  if (!s) return;
+  if (composed_) cairo_surface_destroy(composed_);
+  composed_ = s;
+  dirty_ = false;
+  if (Layered() || alphaShaped_) ApplyShape();
+}
+
+void NativeWindow::ApplyShape() {
+  const int w = std::max<LONG>(1, rect_.right - rect_.left), h = std::max<LONG>(1, rect_.bottom - rect_.top);
+  cairo_region_t* shape = nullptr;
+  if (region_) shape = RegionOfPixels(w, h, [&](int x, int y) { return region_->Contains(x, y); });
+  // Pixels of alpha 0 take no input, and without a compositing manager they are cut away.
+  cairo_region_t* input = shape ? cairo_region_copy(shape) : nullptr;
+  alphaShaped_ = false;
+  if (Layered() && composed_) {
+    cairo_region_t* alpha = AlphaRegion(composed_);
+    if (input) cairo_region_intersect(input, alpha);
+    else input = cairo_region_copy(alpha);
+    if (!composited_) {
+      if (shape) cairo_region_intersect(shape, alpha);
+      else shape = cairo_region_copy(alpha);
+      alphaShaped_ = true;
+    }
+    cairo_region_destroy(alpha);
+  }
+  gtk_widget_shape_combine_region(widget_, shape);
+  gtk_widget_input_shape_combine_region(widget_, input);
+  if (shape) cairo_region_destroy(shape);
+  if (input) cairo_region_destroy(input);
+}
+
+void NativeWindow::SyncButtons(guint state, POINT screen) {
+  for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+    if ((g_buttonsDown & MaskOf(b)) && !(state & MaskOf(b))) {
+      g_buttonsDown &= ~MaskOf(b);
+      QueueMouseButton(b, false, screen);
+    }
+  }
+}
+
+gboolean NativeWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer p) {
+  auto* self = static_cast<NativeWindow*>(p);
+  self->Compose();
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  if (!self->composed_ || !(self->Layered() && self->composited_)) {
+    cairo_set_source_rgb(cr, 0, 0, 0);  // a window that is not layered is opaque
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  if (self->composed_) {
+    cairo_set_source_surface(cr, self->composed_, 0, 0);
+    cairo_paint(cr);
+  }
+  return TRUE;
+}
+
+gboolean NativeWindow::OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer p) {
+  auto* self = static_cast<NativeWindow*>(p);
+  GdkWindow* g = self->Gdk();
+  if (!g) return FALSE;
+  int x = 0, y = 0;
+  gdk_window_get_root_origin(g, &x, &y);
+  // Our own moves come back here, some of them late; only a move the desktop made is news.
+  auto& ex = self->expectedMoves_;
+  auto it = std::find_if(ex.begin(), ex.end(), [&](const POINT& q) { return q.x == x && q.y == y; });
+  if (it != ex.end()) {
+    ex.erase(ex.begin(), it + 1);
+    return FALSE;
+  }
+  if (x == self->rect_.left && y == self->rect_.top) return FALSE;
+  const LONG w = self->rect_.right - self->rect_.left, h = self->rect_.bottom - self->rect_.top;
+  self->rect_ = RECT{x, y, x + w, y + h};
+  NotifyNativeMoved(self->hwnd_, POINT{x, y});
+  return FALSE;
+}
+
+gboolean NativeWindow::OnButton(GtkWidget*, GdkEventButton* ev, gpointer) {
+  if (ev->type != GDK_BUTTON_PRESS && ev->type != GDK_BUTTON_RELEASE) return TRUE;  // the layer counts clicks
+  MouseButton b;
+  switch (ev->button) {
+    case 1: b = MouseButton::Left; break;
+    case 2: b = MouseButton::Middle; break;
+    case 3: b = MouseButton::Right; break;
+    default: return TRUE;
+  }
+  const bool down = ev->type == GDK_BUTTON_PRESS;
+  if (down) g_buttonsDown |= MaskOf(b);
+  else g_buttonsDown &= ~MaskOf(b);
+  QueueMouseButton(b, down, RootPoint(ev->x_root, ev->y_root));
+  return TRUE;
+}
+
+gboolean NativeWindow::OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer p) {
+  const POINT pt = RootPoint(ev->x_root, ev->y_root);
+  static_cast<NativeWindow*>(p)->SyncButtons(ev->state, pt);
+  QueueMouseMove(pt);
+  return TRUE;
+}
+
+gboolean NativeWindow::OnCrossing(GtkWidget*, GdkEventCrossing* ev, gpointer p) {
+  // Leaving for another program's window ends the layer's mouse tracking there.
+  if (ev->detail == GDK_NOTIFY_INFERIOR) return FALSE;
+  const POINT pt = RootPoint(ev->x_root, ev->y_root);
+  static_cast<NativeWindow*>(p)->SyncButtons(ev->state, pt);
+  QueueMouseMove(pt);
+  return FALSE;
+}
+
+gboolean NativeWindow::OnScroll(GtkWidget*, GdkEventScroll* ev, gpointer) {
+  int delta = 0;
+  if (ev->direction == GDK_SCROLL_UP) delta = WHEEL_DELTA;
+  else if (ev->direction == GDK_SCROLL_DOWN) delta = -WHEEL_DELTA;
+  else if (ev->direction == GDK_SCROLL_SMOOTH) delta = static_cast<int>(-ev->delta_y * WHEEL_DELTA);
+  if (delta) QueueMouseWheel(delta, RootPoint(ev->x_root, ev->y_root));
+  return TRUE;
+}
+
+gboolean NativeWindow::OnKey(GtkWidget* widget, GdkEventKey* ev, gpointer) {
+  // The virtual key comes from the key without modifiers, as the platform's does.
+  guint base = 0;
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gtk_widget_get_display(widget));
+  if (!gdk_keymap_translate_keyboard_state(keymap, ev->hardware_keycode, static_cast<GdkModifierType>(0), ev->group,
+                                           &base, nullptr, nullptr, nullptr))
+    base = ev->keyval;
+  UINT vk = VirtualKeyOf(base);
+  if (!vk) vk = VirtualKeyOf(ev->keyval);
+  const bool down = ev->type == GDK_KEY_PRESS;
+  if (vk) QueueKey(vk, down);
+  if (!down) return TRUE;
+  // TranslateMessage makes the characters of the keys it knows; the others (layout-dependent
+  // punctuation, letters beyond ASCII) are queued as they are.
+  const bool ctrl = (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
+  const gunichar ch = gdk_keyval_to_unicode(ev->keyval);
+  if (ch >= 0x20 && ch != 0x7F && !ctrl && (!vk || !detail::CharFromKey(vk, (ev->state & GDK_SHIFT_MASK) != 0, false)))
+    QueueChar(static_cast<wchar_t>(ch));
+  return TRUE;
+}
+
+gboolean NativeWindow::OnFocus(GtkWidget*, GdkEventFocus*, gpointer p) {
+  static_cast<NativeWindow*>(p)->backend_.FocusChanged();
+  return FALSE;
+}
+
+gboolean NativeWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer p) {
+  NotifyNativeCloseRequest(static_cast<NativeWindow*>(p)->hwnd_);
+  return TRUE;  // the program decides; WM_CLOSE destroys the window by default
+}
+
+gboolean NativeWindow::OnWindowState(GtkWidget*, GdkEventWindowState* ev, gpointer p) {
+  // Restored from the task bar: the layer takes its minimised state back.
+  if ((ev->changed_mask & GDK_WINDOW_STATE_ICONIFIED) && !(ev->new_window_state & GDK_WINDOW_STATE_ICONIFIED) &&
+      IsIconic(static_cast<NativeWindow*>(p)->hwnd_))
+    PostMessageW(static_cast<NativeWindow*>(p)->hwnd_, WM_SYSCOMMAND, SC_RESTORE, 0);
+  return FALSE;
+}
+
+}  // namespace win::gtk
