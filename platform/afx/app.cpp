@@ -21,6 +21,7 @@ int CWinApp::Run() {
   }
   exitCode_ = static_cast<int>(m.wParam);
   CWnd::DeleteTempMap();
+  CGdiObject::DeleteTempMap();
   return ExitInstance();
 }
 
