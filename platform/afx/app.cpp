@@ -25,7 +25,9 @@ int CWinApp::Run() {
   return ExitInstance();
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG* msg) {
+BOOL CWinApp::PreTranslateMessage(MSG* msg) { return AfxPreTranslateMessage(msg); }
+
+BOOL AfxPreTranslateMessage(MSG* msg) {
   for (HWND h = msg->hwnd; h; h = ::GetParent(h)) {
     if (CWnd* w = CWnd::FromHandlePermanent(h); w && w->PreTranslateMessage(msg)) return TRUE;
   }

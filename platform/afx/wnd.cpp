@@ -162,14 +162,21 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     PostNcDestroy();
     return FALSE;
   }
+  const HWND h = RunHookedCreation([&] {
+    return ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
+                             cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  });
+  return h != nullptr;
+}
+
+HWND CWnd::RunHookedCreation(const std::function<HWND()>& create) {
   CWnd* outer = t_creating;
   t_creating = this;
   HHOOK hook = SetWindowsHookExW(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
-  const HWND h = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                   cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  const HWND h = create();
   UnhookWindowsHookEx(hook);
   if (t_creating == this) t_creating = outer;
-  return h != nullptr;
+  return h;
 }
 
 BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
@@ -375,7 +382,7 @@ int CWnd::RunModalLoop(DWORD) {
       ::PostQuitMessage(static_cast<int>(m.wParam));  // the outer loop must see it too
       break;
     }
-    if (CWinApp* app = AfxGetApp(); app && app->PreTranslateMessage(&m)) continue;
+    if (CWinApp* app = AfxGetApp(); app ? app->PreTranslateMessage(&m) : AfxPreTranslateMessage(&m)) continue;
     ::TranslateMessage(&m);
     ::DispatchMessageW(&m);
   }

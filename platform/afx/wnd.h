@@ -178,6 +178,10 @@ class CWnd {
  protected:
   int m_nModalResult = -1;
 
+ protected:
+  // Runs create() with this object attached to the window it makes before its first message.
+  HWND RunHookedCreation(const std::function<HWND()>& create);
+
  private:
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend LRESULT CreationHook(int, WPARAM, LPARAM);
