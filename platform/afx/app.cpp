@@ -21,10 +21,13 @@ int CWinApp::Run() {
   }
   exitCode_ = static_cast<int>(m.wParam);
   CWnd::DeleteTempMap();
+  CGdiObject::DeleteTempMap();
   return ExitInstance();
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG* msg) {
+BOOL CWinApp::PreTranslateMessage(MSG* msg) { return AfxPreTranslateMessage(msg); }
+
+BOOL AfxPreTranslateMessage(MSG* msg) {
   for (HWND h = msg->hwnd; h; h = ::GetParent(h)) {
     if (CWnd* w = CWnd::FromHandlePermanent(h); w && w->PreTranslateMessage(msg)) return TRUE;
   }

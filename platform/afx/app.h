@@ -26,6 +26,8 @@ class CWinApp {
 };
 
 CWinApp* AfxGetApp();
+// Offers the message to the target window's object and its parents' (PreTranslateMessage).
+BOOL AfxPreTranslateMessage(MSG* msg);
 CWnd* AfxGetMainWnd();
 int AfxMessageBox(LPCWSTR text, UINT type = 0);
 // InitInstance, then the loop when it succeeded; the process exit code.

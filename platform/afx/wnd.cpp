@@ -162,14 +162,21 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     PostNcDestroy();
     return FALSE;
   }
+  const HWND h = RunHookedCreation([&] {
+    return ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
+                             cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  });
+  return h != nullptr;
+}
+
+HWND CWnd::RunHookedCreation(const std::function<HWND()>& create) {
   CWnd* outer = t_creating;
   t_creating = this;
   HHOOK hook = SetWindowsHookExW(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
-  const HWND h = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                   cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  const HWND h = create();
   UnhookWindowsHookEx(hook);
   if (t_creating == this) t_creating = outer;
-  return h != nullptr;
+  return h;
 }
 
 BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
@@ -264,6 +271,32 @@ BOOL CWnd::OnWndMsg(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     case WM_GETDLGCODE: *result = OnGetDlgCode(); return TRUE;
     case WM_VSCROLL: OnVScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
     case WM_HSCROLL: OnHScroll(LOWORD(wParam), HIWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam))); return TRUE;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: {
+      const auto child = reinterpret_cast<HWND>(lParam);
+      if (CWnd* c = FromHandlePermanent(child); c && c != this && c->OnChildNotify(msg, wParam, lParam, result))
+        return TRUE;
+      CDC dc;
+      dc.Attach(reinterpret_cast<HDC>(wParam));
+      *result = reinterpret_cast<LRESULT>(OnCtlColor(&dc, FromHandle(child), msg - WM_CTLCOLORMSGBOX));
+      dc.Detach();
+      return TRUE;
+    }
+    case WM_DRAWITEM: {
+      auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+      if (CWnd* c = dis ? FromHandlePermanent(dis->hwndItem) : nullptr;
+          c && c != this && c->OnChildNotify(msg, wParam, lParam, result)) {
+        *result = TRUE;
+        return TRUE;
+      }
+      OnDrawItem(static_cast<int>(wParam), dis);
+      *result = TRUE;
+      return TRUE;
+    }
+    case WM_NCPAINT: OnNcPaint(); return TRUE;
     case WM_COMMAND: return OnCommand(wParam, lParam);
     case WM_NOTIFY: return OnNotify(wParam, lParam, result);
     default: return FALSE;
@@ -281,7 +314,20 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
 BOOL CWnd::OnCmdMsg(UINT, int, void*, void*) { return FALSE; }
-BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+BOOL CWnd::OnChildNotify(UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
+  if (msg < WM_CTLCOLORMSGBOX || msg > WM_CTLCOLORSTATIC) return FALSE;
+  CDC dc;
+  dc.Attach(reinterpret_cast<HDC>(wParam));
+  HBRUSH brush = CtlColor(&dc, msg - WM_CTLCOLORMSGBOX);
+  dc.Detach();
+  if (!brush) return FALSE;
+  if (result) *result = reinterpret_cast<LRESULT>(brush);
+  return TRUE;
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CWnd::OnNcPaint() { Default(); }
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 void CWnd::OnDestroy() { Default(); }
@@ -336,7 +382,7 @@ int CWnd::RunModalLoop(DWORD) {
       ::PostQuitMessage(static_cast<int>(m.wParam));  // the outer loop must see it too
       break;
     }
-    if (CWinApp* app = AfxGetApp(); app && app->PreTranslateMessage(&m)) continue;
+    if (CWinApp* app = AfxGetApp(); app ? app->PreTranslateMessage(&m) : AfxPreTranslateMessage(&m)) continue;
     ::TranslateMessage(&m);
     ::DispatchMessageW(&m);
   }

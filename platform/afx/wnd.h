@@ -61,8 +61,12 @@ class CWnd {
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo);
-  // A notification the parent received from this control, offered here first.
+  // A notification the parent received from this control (WM_COMMAND, WM_CTLCOLOR*,
+  // WM_DRAWITEM), offered here first; TRUE keeps it from the parent's own handler. The default
+  // answers colour requests with CtlColor.
   virtual BOOL OnChildNotify(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // The control's own answer to its colour request; null leaves it to the parent.
+  virtual HBRUSH CtlColor(CDC*, UINT /*ctlColor*/) { return nullptr; }
   // Routes a message (for example a private one, 3001...) to a member function.
   using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
   void OnMessage(UINT msg, MessageHandler handler) { handlers_[msg] = std::move(handler); }
@@ -104,6 +108,10 @@ class CWnd {
   virtual UINT OnGetDlgCode();
   virtual void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
   virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
+  // ctlColor is CTLCOLOR_EDIT, CTLCOLOR_STATIC, ...
+  virtual HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor);
+  virtual void OnDrawItem(int id, LPDRAWITEMSTRUCT dis);
+  virtual void OnNcPaint();
 
   // Modal loops (the caller disables whatever must not take input meanwhile).
   int RunModalLoop(DWORD flags = 0);
@@ -140,6 +148,12 @@ class CWnd {
   static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
   CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
   CWnd* GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
+  void SetFont(CFont* font, BOOL redraw = TRUE) {
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
+  }
+  CFont* GetFont() const {
+    return static_cast<CFont*>(CGdiObject::FromHandle(reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT))));
+  }
   int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
   void SetWindowText(LPCWSTR text) { ::SetWindowTextW(m_hWnd, text); }
   std::wstring GetWindowText() const { return ::GetWindowTextString(m_hWnd); }
@@ -163,6 +177,10 @@ class CWnd {
 
  protected:
   int m_nModalResult = -1;
+
+ protected:
+  // Runs create() with this object attached to the window it makes before its first message.
+  HWND RunHookedCreation(const std::function<HWND()>& create);
 
  private:
   friend LRESULT AfxWndProc(HWND, UINT, WPARAM, LPARAM);

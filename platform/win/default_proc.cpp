@@ -1,8 +1,10 @@
 // The default window procedure.
+#include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/paint.h"
 #include "platform/win/state.h"
+#include "platform/win/system.h"
 #include "platform/win/window.h"
 
 using namespace win::detail;
@@ -23,6 +25,38 @@ LRESULT DefaultHitTest(HWND hwnd, POINT pt) {
     if (pt.y >= s.top + frame) return HTCAPTION;
   }
   return HTBORDER;
+}
+
+// The standard frame of a child window: a 1-pixel border, a 2-pixel sunken client edge, a
+// 1-pixel static edge; top-level frames belong to the display.
+void PaintStandardFrame(HWND hwnd) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+  if (!(style & WS_CHILD)) return;
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  r = RECT{0, 0, r.right - r.left, r.bottom - r.top};
+  HDC dc = GetWindowDC(hwnd);
+  if (!dc) return;
+  auto ring = [&](COLORREF topLeft, COLORREF bottomRight) {
+    HBRUSH a = CreateSolidBrush(topLeft), b = CreateSolidBrush(bottomRight);
+    RECT top{r.left, r.top, r.right, r.top + 1}, left{r.left, r.top, r.left + 1, r.bottom};
+    RECT bottom{r.left, r.bottom - 1, r.right, r.bottom}, right{r.right - 1, r.top, r.right, r.bottom};
+    FillRect(dc, &top, a);
+    FillRect(dc, &left, a);
+    FillRect(dc, &bottom, b);
+    FillRect(dc, &right, b);
+    DeleteObject(a);
+    DeleteObject(b);
+    r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+  };
+  if (style & WS_BORDER) ring(RGB(100, 100, 100), RGB(100, 100, 100));
+  if (exStyle & WS_EX_CLIENTEDGE) {
+    ring(RGB(160, 160, 160), RGB(255, 255, 255));
+    ring(RGB(105, 105, 105), RGB(227, 227, 227));
+  }
+  if (exStyle & WS_EX_STATICEDGE) ring(RGB(160, 160, 160), RGB(255, 255, 255));
+  ReleaseDC(hwnd, dc);
 }
 
 void StoreText(HWND hwnd, LPCWSTR text) {
@@ -69,6 +103,21 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
       return 0;  // our classes have no background brush
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: {
+      // Window text on the window colour for edits, on the face colour for the rest.
+      const auto dc = reinterpret_cast<HDC>(wParam);
+      const int back = msg == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE;
+      SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, GetSysColor(back));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+    }
+    case WM_NCPAINT:
+      PaintStandardFrame(hwnd);
+      return 0;
     case WM_CLOSE:
       DestroyWindow(hwnd);
       return 0;

@@ -57,6 +57,7 @@ constexpr unsigned WM_SYSCOMMAND = 0x0112;
 constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_HSCROLL = 0x0114;
 constexpr unsigned WM_VSCROLL = 0x0115;
+constexpr unsigned WM_CTLCOLORMSGBOX = 0x0132;
 constexpr unsigned WM_CTLCOLOREDIT = 0x0133;
 constexpr unsigned WM_CTLCOLORBTN = 0x0135;
 constexpr unsigned WM_CTLCOLORDLG = 0x0136;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/win/constants.h"
+#include "platform/win/gdi.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/messages.h"
 #include "platform/win/state.h"
@@ -19,7 +20,8 @@ std::unordered_set<HDC>& LiveDcs() {
 }
 
 HDC NewDcLocked(cairo_surface_t* surface) {
-  auto* dc = new DeviceContext{cairo_surface_reference(surface), 0, 0};
+  auto* dc = new DeviceContext;
+  dc->surface = cairo_surface_reference(surface);
   LiveDcs().insert(dc);
   return dc;
 }
@@ -49,6 +51,10 @@ void ComposeTreeLocked(cairo_t* cr, const Window& w, double ox, double oy) {
     w.region->AppendPath(cr, ox, oy);
     cairo_clip(cr);
   }
+  if (w.ncSurface) {
+    cairo_set_source_surface(cr, w.ncSurface, ox, oy);
+    cairo_paint(cr);
+  }
   const RECT in = NcInsetsLocked(w);
   const RECT c = ClientRectLocked(w);
   const double cx = ox + in.left, cy = oy + in.top;
@@ -76,6 +82,11 @@ void EnsureSurfaceLocked(Window& w) {
 }
 
 void ResizeSurfaceLocked(Window& w) {
+  if (w.ncSurface) {  // the frame is painted again at the new size
+    cairo_surface_destroy(w.ncSurface);
+    w.ncSurface = nullptr;
+    w.ncDirty = true;
+  }
   if (!w.surface) return;
   cairo_surface_t* old = w.surface;
   w.surface = nullptr;
@@ -91,6 +102,7 @@ void ResizeSurfaceLocked(Window& w) {
 void InvalidateLocked(Window& w, const RECT* rect, bool erase) {
   const RECT client = ClientRectLocked(w);
   const RECT r = rect ? Intersect(*rect, client) : client;
+  if (!rect) w.ncDirty = true;
   if (IsEmpty(r)) return;
   if (w.invalid) {
     w.invalidRect = RECT{std::min(w.invalidRect.left, r.left), std::min(w.invalidRect.top, r.top),
@@ -190,6 +202,16 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
   if (!ps) return nullptr;
   HDC dc = nullptr;
   bool erase = false;
+  bool ncPaint = false;
+  {
+    std::lock_guard lock(G().m);
+    Window* w = FindLocked(hwnd);
+    if (!w) return nullptr;
+    const RECT in = NcInsetsLocked(*w);
+    ncPaint = w->ncDirty && (in.left || in.top || in.right || in.bottom);
+    w->ncDirty = false;
+  }
+  if (ncPaint) SendMessageW(hwnd, WM_NCPAINT, 1, 0);
   {
     std::lock_guard lock(G().m);
     Window* w = FindLocked(hwnd);
@@ -226,6 +248,17 @@ HDC GetDC(HWND hwnd) {
   if (!w || !w->thread) return nullptr;
   EnsureSurfaceLocked(*w);
   return NewDcLocked(w->surface);
+}
+
+HDC GetWindowDC(HWND hwnd) {
+  std::lock_guard lock(G().m);
+  Window* w = FindLocked(hwnd);
+  if (!w || !w->thread) return nullptr;
+  if (!w->ncSurface) {
+    w->ncSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max<LONG>(0, w->rect.right - w->rect.left),
+                                              std::max<LONG>(0, w->rect.bottom - w->rect.top));
+  }
+  return NewDcLocked(w->ncSurface);
 }
 
 int ReleaseDC(HWND hwnd, HDC dc) {

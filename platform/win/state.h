@@ -58,6 +58,8 @@ struct Window {
   bool erase = false;
   bool painted = false;  // BeginPaint ran during the current WM_PAINT
   cairo_surface_t* surface = nullptr;
+  cairo_surface_t* ncSurface = nullptr;  // window size, for the non-client frame; made on demand
+  bool ncDirty = true;                   // the frame needs WM_NCPAINT before the next paint
   std::unique_ptr<Region> region;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 // The whole window layer.
 #include "platform/win/constants.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialog.h"
+#include "platform/win/gdi.h"
 #include "platform/win/hooks.h"
 #include "platform/win/input.h"
 #include "platform/win/message_queue.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "platform/win/controls.h"
 #include "platform/win/hooks.h"
 #include "platform/win/input.h"
 #include "platform/win/message_queue.h"
@@ -83,6 +84,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE) {
 }
 
 BOOL GetClassInfoW(HINSTANCE, LPCWSTR className, WNDCLASSW* out) {
+  win::RegisterStandardControls();
   std::lock_guard lock(G().m);
   auto cls = FindClassLocked(className);
   if (!cls || !out) return FALSE;
@@ -131,6 +133,7 @@ HWND GetDesktopWindow() {
 HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
                      LPVOID param) {
+  win::RegisterStandardControls();
   auto& g = G();
   const HWND desktop = GetDesktopWindow();
   if (parent == desktop) parent = nullptr;
@@ -288,7 +291,8 @@ void win::detail::RemoveWindowRecord(HWND hwnd) {
       if (t->tracked == hwnd) t->tracked = nullptr;
     }
     if (w->surface) cairo_surface_destroy(w->surface);
-    w->surface = nullptr;
+    if (w->ncSurface) cairo_surface_destroy(w->ncSurface);
+    w->surface = w->ncSurface = nullptr;
     auto it = g.windows.find(hwnd);
     gone = std::move(it->second);
     g.windows.erase(it);

@@ -222,6 +222,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         }
       }
     }
+    if ((flags & SWP_FRAMECHANGED) && !sized) {  // new frame styles: the client area may differ
+      ResizeSurfaceLocked(*w);
+      InvalidateLocked(*w, nullptr, true);
+      sized = true;
+    }
     clientPos = ClientPosLocked(*w);
     native = w->native;
     screen = ScreenRectLocked(*w);

@@ -141,7 +141,8 @@ TEST_F(Paint, BitBltCopiesAMemorySurface) {
   cairo_set_source_rgb(cr, 1, 1, 0);
   cairo_paint(cr);
   cairo_destroy(cr);
-  DeviceContext src{mem, 0, 0};
+  DeviceContext src;
+  src.surface = mem;
   HDC dc = GetDC(w);
   EXPECT_TRUE(BitBlt(dc, 3, 4, 5, 5, &src, 0, 0, SRCCOPY));
   ReleaseDC(w, dc);
