@@ -6,6 +6,7 @@
 #include "model/range_bands_linear.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_linear.h"
+#include "templates/color_mode_pieces.h"
 #include "templates/recipe.h"
 #include "templates/template_list.h"
 
@@ -14,34 +15,11 @@ using namespace Templates;
 
 namespace {
 
-// The builders write the default angles, and orientation 2 unless the recipe names another.
-void LinearLayer(Recipe& r, float x, float y, float w, float h, int divisions, int orientation = 2) {
-  r.Layer([=](GGroupLayer& l) {
-    Rect(l, x, y, w, h);
-    l.startAngle = 30;
-    l.sweepAngle = 300;
-    l.divisions = divisions;
-    l.orientation = orientation;
-  });
-}
-
 template <typename E>
 void ShadowNoColor(E& e, float dx, float dy) {
   e.shadow.enabled = 1;
   e.shadow.dx = dx;
   e.shadow.dy = dy;
-}
-
-// bezel R(s, w)
-void R(Recipe& r, int style, double rimWidth) {
-  r.Add<GMemberFrameRect>([=](GMemberFrameRect& e) {
-    Style(e, style);
-    RimWidth(e, rimWidth);
-    e.rim.color1 = 0xFF666666;
-    e.rim.color2 = 0xFFE2E2E2;
-    e.fill.color1 = 0xFF101010;
-    e.fill.color2 = 0xFF545454;
-  });
 }
 
 // bar B(w)
@@ -94,19 +72,19 @@ void Track(Recipe& r, double startWidth) {
 
 std::unique_ptr<GDataRoot> CLibLinear_BarPointer::BuildPlain(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 12, 76, 76, 6);
+  ModeLayer(r, 12, 12, 76, 76, 6);
   B(r, 7);
   Labels(r, 8, 2, 0xFFC8C8C8, 10);
   Ticks(r, 2, 8, 0, 0);
   Ticks(r, 1.2, 6, 3, 0);
-  LinearLayer(r, 26, 3, 48, 94, 6);
-  R(r, 9, 6.5);
+  ModeLayer(r, 26, 3, 48, 94, 6);
+  Bezel(r, 9, 6.5);
   return r.Finish();
 }
 
 std::unique_ptr<GDataRoot> CLibLinear_BarTwoScales::BuildPlain(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 12, 76, 76, 6);
+  ModeLayer(r, 12, 12, 76, 76, 6);
   B(r, 8);
   Labels(r, 13, 2, 0xFFC8C8C8, 7);
   Track(r, 10);
@@ -124,14 +102,14 @@ std::unique_ptr<GDataRoot> CLibLinear_BarTwoScales::BuildPlain(int width, int he
   Labels(r, -13, 0, 0xFFC8C8C8, 7);
   Ticks(r, 1.5, 6, 0, -5, 0);
   Ticks(r, 1.2, 4, 2, -5, 0);
-  LinearLayer(r, 26, 3, 48, 94, 6);
-  R(r, 9, 6.5);
+  ModeLayer(r, 26, 3, 48, 94, 6);
+  Bezel(r, 9, 6.5);
   return r.Finish();
 }
 
 std::unique_ptr<GDataRoot> CLibLinear_MultiBarPointer::BuildPlain(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 12, 76, 76, 6);
+  ModeLayer(r, 12, 12, 76, 76, 6);
   for (double offset : {5.0, -18.0, -41.0}) {
     GMemberNeedleBarLine& bar = B(r, 7);
     bar.placement = 2;
@@ -140,40 +118,40 @@ std::unique_ptr<GDataRoot> CLibLinear_MultiBarPointer::BuildPlain(int width, int
   Labels(r, 36, 2, 0xFFC8C8C8, 9.5);
   Ticks(r, 2, 7, 0, 26, 2);
   Ticks(r, 1.2, 5, 3, 26, 2);
-  LinearLayer(r, 3, 3, 94, 94, 6);
-  R(r, 9, 3);
+  ModeLayer(r, 3, 3, 94, 94, 6);
+  Bezel(r, 9, 3);
   return r.Finish();
 }
 
 std::unique_ptr<GDataRoot> CLibraryLinear_Linear::BuildPlain(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 12, 76, 76, 6);
+  ModeLayer(r, 12, 12, 76, 76, 6);
   K(r);
   Labels(r, 6, 2, 0xC8000000, 9);
   Ticks(r, 2.5, 8, 0, 0);
   Ticks(r, 1.5, 5.5, 3, 0);
   Track(r, 2);
-  LinearLayer(r, 26, 3, 48, 94, 6);
-  R(r, 9, 6.5);
+  ModeLayer(r, 26, 3, 48, 94, 6);
+  Bezel(r, 9, 6.5);
   return r.Finish();
 }
 
 std::unique_ptr<GDataRoot> CLibraryLinear_LinearHorizontal::BuildPlain(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 12, 76, 76, 6, 0);
+  ModeLayer(r, 12, 12, 76, 76, 6, 0);
   K(r);
   Labels(r, 9, 1, 0xC8000000, 9);
   Ticks(r, 2.5, 8, 0, 0);
   Ticks(r, 1.5, 5.5, 3, 0);
   Track(r, 2);
-  LinearLayer(r, 3, 32, 94, 36, 6);
-  R(r, 9, 6.5);
+  ModeLayer(r, 3, 32, 94, 36, 6);
+  Bezel(r, 9, 6.5);
   return r.Finish();
 }
 
 std::unique_ptr<GDataRoot> CLibLinear_Thermometer::BuildPlain(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 18, 76, 58, 6);
+  ModeLayer(r, 12, 18, 76, 58, 6);
   r.Add<GMemberScalesTextLine>([](GMemberScalesTextLine& e) {
     e.placement = 2;
     e.offset = 10;
@@ -190,7 +168,7 @@ std::unique_ptr<GDataRoot> CLibLinear_Thermometer::BuildPlain(int width, int hei
     Fill(e, 5, 0xFFFF0000, 0xFF820000);
     Background(e, 3, 0xFFAEAEAE, 0xFF9F9F9F);
   });
-  LinearLayer(r, 26, 3, 48, 94, 6);
+  ModeLayer(r, 26, 3, 48, 94, 6);
   r.Add<GMemberFrameRect>([](GMemberFrameRect& e) {
     Style(e, 5);
     RimWidth(e, 3);
@@ -277,7 +255,7 @@ std::unique_ptr<GDataRoot> CLibPrismdeck::Build(int width, int height, int /*var
 
 std::unique_ptr<GDataRoot> CLibLinear_3ColorRange::Build(int width, int height, int /*variant*/) {
   Recipe r(width, height);
-  LinearLayer(r, 12, 12, 76, 76, 6);
+  ModeLayer(r, 12, 12, 76, 76, 6);
   r.Add<GMemberNeedleMarkerLine>([](GMemberNeedleMarkerLine& e) {
     e.placement = 0;
     Style(e, 2);
@@ -320,7 +298,7 @@ std::unique_ptr<GDataRoot> CLibLinear_3ColorRange::Build(int width, int height, 
       e.fill.color1 = color;
     });
   }
-  LinearLayer(r, 26, 3, 48, 94, 6);
+  ModeLayer(r, 26, 3, 48, 94, 6);
   r.Add<GMemberFrameRect>([](GMemberFrameRect& e) {
     RimWidth(e, 6.5);
     Preset(e, 11);

@@ -12,6 +12,7 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
 #include "model/tick_marks_linear.h"
+#include "templates/color_mode_pieces.h"
 #include "templates/recipe.h"
 #include "templates/template_list.h"
 
@@ -19,29 +20,6 @@ using namespace GGauge;
 using namespace Templates;
 
 namespace {
-
-// The builders write the default angles, and orientation 2 unless the recipe names another.
-void ModeLayer(Recipe& r, float x, float y, float w, float h, int divisions, int orientation = 2) {
-  r.Layer([=](GGroupLayer& l) {
-    Rect(l, x, y, w, h);
-    l.startAngle = 30;
-    l.sweepAngle = 300;
-    l.divisions = divisions;
-    l.orientation = orientation;
-  });
-}
-
-// bezel R(s, w)
-void R(Recipe& r, int style, double rimWidth) {
-  r.Add<GMemberFrameRect>([=](GMemberFrameRect& e) {
-    Style(e, style);
-    RimWidth(e, rimWidth);
-    e.rim.color1 = 0xFF666666;
-    e.rim.color2 = 0xFFE2E2E2;
-    e.fill.color1 = 0xFF101010;
-    e.fill.color2 = 0xFF545454;
-  });
-}
 
 void ReadOut(Recipe& r) {
   r.Add<GMbNumericalLed>([](GMbNumericalLed& e) { e.italic = 1; });
@@ -69,7 +47,7 @@ std::unique_ptr<GDataRoot> CLibNumerical_7Led::BuildPlain(int width, int height,
   ModeLayer(r, 8, 32, 84, 36, 6);
   ReadOut(r);
   ModeLayer(r, 3, 30, 94, 40, 6);
-  R(r, 9, 6.5);
+  Bezel(r, 9, 6.5);
   return r.Finish();
 }
 
@@ -78,7 +56,7 @@ std::unique_ptr<GDataRoot> CLibCombo_CircularAnd7Led::BuildPlain(int width, int 
   ModeLayer(r, 25, 71, 51, 13, 6);
   ReadOut(r);
   ModeLayer(r, 24, 70, 53, 15, 6);
-  R(r, 9, 6.5);
+  Bezel(r, 9, 6.5);
   r.Layer([](GGroupLayer& l) {
     Rect(l, 3, 3, 94, 94);
     l.startAngle = 60;
@@ -169,7 +147,7 @@ std::unique_ptr<GDataRoot> CLibCombo_LinearAnd7Led::BuildPlain(int width, int he
   });
   r.Add<GMemberRangeLinearRect>([](GMemberRangeLinearRect& e) { e.startWidth = 2.2; });
   ModeLayer(r, 5, 32, 90, 42, 6);
-  R(r, 9, 6.5);
+  Bezel(r, 9, 6.5);
   return r.Finish();
 }
 
