@@ -44,7 +44,7 @@ constexpr int32_t kPointer = kTypeGMemberNeedleRound;
 constexpr int32_t kBar = kTypeGMemberNeedleBarLine;
 constexpr int32_t kMarker = kTypeGMemberMarkerRound;
 constexpr int32_t kCap = kTypeGMemberCap;
-constexpr int32_t kRotate = -1;  // the spec is a rotate layer of that name
+constexpr int32_t kRotate = -1;  // this probe stands for a rotate layer of that name
 
 struct ProbeSpec {
   const wchar_t* name;
