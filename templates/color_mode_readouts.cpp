@@ -79,41 +79,7 @@ std::unique_ptr<GDataRoot> CLibCombo_CircularAnd7Led::BuildPlain(int width, int 
     e.border.width = 0;
     Fill(e, 3, 0xFFFFFFFF, 0xFF32FF32);
   });
-  r.Add<GMemberScalesTextRound>([](GMemberScalesTextRound& e) {
-    e.radius = 33;
-    e.placement = 1;
-    e.divisions = 10;
-    e.font.size = 7;
-  });
-  r.Add<GMemberScalesRound>([](GMemberScalesRound& e) {
-    e.width = 1;
-    e.length = 4;
-    e.radius = 37;
-    e.placement = 1;
-    MinorTicks(e, 3);
-  });
-  r.Add<GMemberScalesRound>([](GMemberScalesRound& e) {
-    e.width = 3;
-    e.length = 6;
-    e.radius = 37;
-    e.placement = 1;
-    MajorTicks(e);
-  });
-  r.Add<GMemberRangeRound>([](GMemberRangeRound& e) {
-    Widths(e, 2, 2);
-    e.radius = 37;
-    e.border.width = 0;
-    e.fill.type = 0;
-    e.fill.color1 = 0x2D000000;
-  });
-  r.Add<GMemberFrameRound>([](GMemberFrameRound& e) {
-    RimWidth(e, 6.5);
-    e.fill.color1 = 0xFFFFFFFF;
-    e.fill.color2 = 0xFFFFFFFF;
-    e.rim.color1 = 0x6483B8FF;
-    e.rim.color2 = 0x640051BE;
-    Style(e, 3);
-  });
+  WhiteDialScale(r);
   return r.Finish();
 }
 
