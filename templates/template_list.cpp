@@ -8,6 +8,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddHalvardCircular(all);
     AddHalvardLinear(all);
     AddFixedColorCircular(all);
+    AddCompasses(all);
     AddColorModeCircular(all);
     AddColorModeLinear(all);
     AddColorModeReadouts(all);

@@ -34,6 +34,7 @@ std::unique_ptr<CAtomBase> MakeTemplate(std::string_view className);
 void AddHalvardCircular(std::vector<TemplateInfo>& list);
 void AddHalvardLinear(std::vector<TemplateInfo>& list);
 void AddFixedColorCircular(std::vector<TemplateInfo>& list);
+void AddCompasses(std::vector<TemplateInfo>& list);
 void AddColorModeCircular(std::vector<TemplateInfo>& list);
 void AddColorModeLinear(std::vector<TemplateInfo>& list);
 void AddColorModeReadouts(std::vector<TemplateInfo>& list);
