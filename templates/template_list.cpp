@@ -17,6 +17,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
+    AddFanGauges(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);
