@@ -18,6 +18,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddFanGauges(all);
+    AddDialIndicators(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);

@@ -44,6 +44,7 @@ void AddAircraft(std::vector<TemplateInfo>& list);
 void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
 void AddFanGauges(std::vector<TemplateInfo>& list);
+void AddDialIndicators(std::vector<TemplateInfo>& list);
 void AddNumericReadouts(std::vector<TemplateInfo>& list);
 void AddStateIndicators(std::vector<TemplateInfo>& list);
 void AddKnobTemplates(std::vector<TemplateInfo>& list);
