@@ -19,6 +19,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddRadialLinearNumeric(all);
     AddFanGauges(all);
     AddDialIndicators(all);
+    AddPlots(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);
