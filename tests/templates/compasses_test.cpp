@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "model/element_cap.h"
 #include "model/element_needles.h"
 #include "model/element_readouts.h"
@@ -19,13 +17,7 @@ using TemplateTests::ElementOf;
 using TemplateTests::TreeKinds;
 
 TEST(CompassesTest, RecipesAsStated) {
-  struct Case {
-    const char* name;
-    int variant;
-    const char* kinds;
-    std::function<void(GDataRoot&)> check;
-  };
-  const Case cases[] = {
+  TemplateTests::CheckRecipes({
       {"CLib110208_Ovra_2", 0, "D|LF|r:KKTF",
        [](GDataRoot& r) {
          EXPECT_EQ(ElementOf<GMbNumericalLed>(r, 0, 0).digits, 3);
@@ -118,15 +110,7 @@ TEST(CompassesTest, RecipesAsStated) {
          EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 1, 8).style, 2);
          EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 1, 13).style, 17);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " variant " + std::to_string(c.variant));
-    std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(c.name);
-    ASSERT_TRUE(entry);
-    std::unique_ptr<GDataRoot> root = entry->Build(160, 160, c.variant);
-    EXPECT_EQ(TreeKinds(*root), c.kinds);
-    c.check(*root);
-  }
+  });
 }
 
 TEST(CompassesTest, FourTickArcsStartAQuarterTurnApart) {

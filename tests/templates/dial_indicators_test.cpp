@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "catalog/entries/tree_text.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
@@ -32,13 +30,7 @@ const Gdiplus::Image& PictureOf(GDataRoot& root, size_t layer) {
 }  // namespace
 
 TEST(DialIndicatorsTest, RecipesAsStated) {
-  struct Case {
-    const char* name;
-    int variant;
-    const char* kinds;
-    std::function<void(GDataRoot&)> check;
-  };
-  const Case cases[] = {
+  TemplateTests::CheckRecipes({
       {"CLibDialIndicator_1", 0, "CN|CN|I|I|I|I|WKA|WKKLLLLLLCF|F|F",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[1]->startAngle, 292);
@@ -144,13 +136,7 @@ TEST(DialIndicatorsTest, RecipesAsStated) {
          EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 3, 7).startWidth, 50);
          EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 3, 8).fill.color1, 0xFF458964u);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " variant " + std::to_string(c.variant));
-    std::unique_ptr<GDataRoot> root = Templates::MakeTemplate(c.name)->Build(160, 160, c.variant);
-    EXPECT_EQ(TreeKinds(*root), c.kinds);
-    c.check(*root);
-  }
+  });
 }
 
 TEST(DialIndicatorsTest, TheMainNeedleReadsFromMinus100To100OverAFullTurn) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "catalog/entries/tree_text.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
@@ -23,13 +21,7 @@ using TemplateTests::ElementOf;
 using TemplateTests::TreeKinds;
 
 TEST(FanGaugesTest, RecipesAsStated) {
-  struct Case {
-    const char* name;
-    int variant;
-    const char* kinds;
-    std::function<void(GDataRoot&)> check;
-  };
-  const Case cases[] = {
+  TemplateTests::CheckRecipes({
       {"CLibFanGauge_1", 0, "MWTKKBK|BBBBB",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.X, -30);
@@ -109,13 +101,7 @@ TEST(FanGaugesTest, RecipesAsStated) {
          EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 2, 5).fill.color1, 0xFF000073u);
          EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 3, 0).style, 8);
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " variant " + std::to_string(c.variant));
-    std::unique_ptr<GDataRoot> root = Templates::MakeTemplate(c.name)->Build(160, 160, c.variant);
-    EXPECT_EQ(TreeKinds(*root), c.kinds);
-    c.check(*root);
-  }
+  });
 }
 
 TEST(FanGaugesTest, VariantsAndTheirFallbacks) {

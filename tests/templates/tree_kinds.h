@@ -1,10 +1,15 @@
 #pragma once
-// What the template tests read from a built tree: the element kinds layer by layer, and an element
-// by its place.
+// What the template tests read from a built tree: the element kinds layer by layer, an element by
+// its place, and a table of recipe cases checked against built trees.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "model/data_root.h"
 #include "model/type_ids.h"
+#include "templates/template_list.h"
 
 namespace TemplateTests {
 
@@ -50,6 +55,25 @@ inline std::string TreeKinds(const GGauge::GDataRoot& root) {
 template <typename T>
 T& ElementOf(GGauge::GDataRoot& root, size_t layer, size_t element) {
   return dynamic_cast<T&>(*root.layers.at(layer)->children.at(element));
+}
+
+// A template and variant built at 160 x 160: the kinds it must hold, then the values to check.
+struct RecipeCase {
+  const char* name;
+  int variant;
+  const char* kinds;
+  std::function<void(GGauge::GDataRoot&)> check;
+};
+
+inline void CheckRecipes(std::initializer_list<RecipeCase> cases) {
+  for (const RecipeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " variant " + std::to_string(c.variant));
+    std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(c.name);
+    ASSERT_TRUE(entry);
+    std::unique_ptr<GGauge::GDataRoot> root = entry->Build(160, 160, c.variant);
+    EXPECT_EQ(TreeKinds(*root), c.kinds);
+    c.check(*root);
+  }
 }
 
 }  // namespace TemplateTests
