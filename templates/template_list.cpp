@@ -16,6 +16,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
+    AddClib101029Circular(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);

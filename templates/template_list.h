@@ -42,6 +42,7 @@ void AddFlightCircular(std::vector<TemplateInfo>& list);
 void AddAircraft(std::vector<TemplateInfo>& list);
 void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
+void AddClib101029Circular(std::vector<TemplateInfo>& list);
 void AddNumericReadouts(std::vector<TemplateInfo>& list);
 void AddStateIndicators(std::vector<TemplateInfo>& list);
 void AddKnobTemplates(std::vector<TemplateInfo>& list);
