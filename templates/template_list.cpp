@@ -19,6 +19,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddRadialLinearNumeric(all);
     AddFanGauges(all);
     AddDialIndicators(all);
+    AddClib101029Circular(all);
     AddPlots(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);

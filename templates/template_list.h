@@ -45,6 +45,7 @@ void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
 void AddFanGauges(std::vector<TemplateInfo>& list);
 void AddDialIndicators(std::vector<TemplateInfo>& list);
+void AddClib101029Circular(std::vector<TemplateInfo>& list);
 void AddPlots(std::vector<TemplateInfo>& list);
 void AddNumericReadouts(std::vector<TemplateInfo>& list);
 void AddStateIndicators(std::vector<TemplateInfo>& list);

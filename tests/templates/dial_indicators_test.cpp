@@ -16,13 +16,13 @@
 #include "tests/templates/tree_kinds.h"
 
 using namespace GGauge;
-using TemplateTests::ElementOf;
-using TemplateTests::TreeKinds;
+using TreeKinds::At;
+using TreeKinds::Kinds;
 
 namespace {
 
 const Gdiplus::Image& PictureOf(GDataRoot& root, size_t layer) {
-  const Gdiplus::Image* image = ElementOf<GMbImage>(root, layer, 0).fill.picture.image.image;
+  const Gdiplus::Image* image = At<GMbImage>(root, layer, 0).fill.picture.image.image;
   EXPECT_NE(image, nullptr);
   return *image;
 }
@@ -30,54 +30,54 @@ const Gdiplus::Image& PictureOf(GDataRoot& root, size_t layer) {
 }  // namespace
 
 TEST(DialIndicatorsTest, RecipesAsStated) {
-  TemplateTests::CheckRecipes({
-      {"CLibDialIndicator_1", 0, "CN|CN|I|I|I|I|WKA|WKKLLLLLLCF|F|F",
+  TreeKinds::CheckRecipes({
+      {"CLibDialIndicator_1", 0, "CN|CN|X|X|X|X|YKA|YKKLLLLLLCF|F|F",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[1]->startAngle, 292);
          EXPECT_EQ(r.layers[1]->sweepAngle, -180);
          EXPECT_EQ(r.layers[1]->span, 1);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 1, 1).width, 4);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 1, 1).width, 4);
          EXPECT_EQ(PictureOf(r, 2).GetWidth(), 105u);
          EXPECT_EQ(PictureOf(r, 4).GetWidth(), 46u);
          EXPECT_EQ(PictureOf(r, 4).GetHeight(), 37u);
          EXPECT_EQ(r.layers[4]->rect.X, 8);
          EXPECT_EQ(r.layers[5]->rect.X, 76.3f);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 6, 0).labels, L"0,.2,.4,.6,.8,1.0");
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 6, 0).labels, L"0,.2,.4,.6,.8,1.0");
          EXPECT_EQ(r.layers[6]->divisions, 6);
-         EXPECT_EQ(ElementOf<GMemberScalesRound>(r, 6, 1).showLast, 0);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 7, 0).labels,
+         EXPECT_EQ(At<GMemberScalesRound>(r, 6, 1).showLast, 0);
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 7, 0).labels,
                    L"0,10,20,30,40,50,60,70,80,90,100,90,80,70,60,50,40,30,20,10,");
-         EXPECT_EQ(ElementOf<GMemberScalesRound>(r, 7, 1).showFirst, 0);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 3).x, 68.5);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 5).y, 60);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 6).text, L"2\u03BCm");
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 7).text, L"+");
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 8).text, L"-");
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 7, 9).fill.color1, 0xA0BEBEBEu);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 8, 0).fill.color2, 0xFFFFFF64u);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 9, 0).rim.color1, 0xFF3796D2u);
+         EXPECT_EQ(At<GMemberScalesRound>(r, 7, 1).showFirst, 0);
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 3).x, 68.5);
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 5).y, 60);
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 6).text, L"2\u03BCm");
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 7).text, L"+");
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 8).text, L"-");
+         EXPECT_EQ(At<GMemberCap>(r, 7, 9).fill.color1, 0xA0BEBEBEu);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 8, 0).fill.color2, 0xFFFFFF64u);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 9, 0).rim.color1, 0xFF3796D2u);
        }},
-      {"CLibDialIndicator_1", 1, "CN|CN|I|I|I|I|TKA|WKKLLLLLLCF|F|F",
+      {"CLibDialIndicator_1", 1, "CN|CN|X|X|X|X|TKA|YKKLLLLLLCF|F|F",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[1]->rect.X, 55);
          EXPECT_EQ(r.layers[1]->span, 10);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 1, 1).width, 10);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 1, 1).width, 10);
          EXPECT_EQ(r.layers[2]->rect.X, 38);
          EXPECT_EQ(r.layers[6]->divisions, 11);
-         EXPECT_EQ(ElementOf<GMemberScalesTextRound>(r, 6, 0).showLast, 0);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 3).x, 50);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 4).y, 70);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 7, 6).x, 47);
+         EXPECT_EQ(At<GMemberScalesTextRound>(r, 6, 0).showLast, 0);
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 3).x, 50);
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 4).y, 70);
+         EXPECT_EQ(At<GMemberLabel>(r, 7, 6).x, 47);
        }},
-      {"CLibDialIndicator_1", 2, "CN|CN|I|I|I|I|TKA|WKKLLLLLLCF|F|F",
+      {"CLibDialIndicator_1", 2, "CN|CN|X|X|X|X|TKA|YKKLLLLLLCF|F|F",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[1]->rect.X, 30);
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 7, 9).fill.type, 0);
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 7, 9).fill.color1, 0xFFFFFFBEu);
+         EXPECT_EQ(At<GMemberCap>(r, 7, 9).fill.type, 0);
+         EXPECT_EQ(At<GMemberCap>(r, 7, 9).fill.color1, 0xFFFFFFBEu);
        }},
-      {"CLibDialIndicator_1", 3, "CNCN|I|I|I|I|KA|WKKLLLLLLCF|F|F",
+      {"CLibDialIndicator_1", 3, "CNCN|X|X|X|X|KA|YKKLLLLLLCF|F|F",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 0, 3).width, 10) << "the counter needle keeps its default";
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 0, 3).width, 10) << "the counter needle keeps its default";
          const Gdiplus::RectF& gap = r.layers[1]->rect;
          EXPECT_EQ(gap.X + gap.Y, 0);
          EXPECT_EQ(gap.Width, 100);
@@ -85,56 +85,56 @@ TEST(DialIndicatorsTest, RecipesAsStated) {
          EXPECT_EQ(r.layers[5]->startAngle, 30) << "the counter-label layer keeps its defaults";
          EXPECT_EQ(r.layers[5]->span, 100);
          for (size_t i : {3u, 4u, 5u}) {
-           EXPECT_EQ(ElementOf<GMemberLabel>(r, 6, i).x, 50);
-           EXPECT_EQ(ElementOf<GMemberLabel>(r, 6, i).y, 50);
+           EXPECT_EQ(At<GMemberLabel>(r, 6, i).x, 50);
+           EXPECT_EQ(At<GMemberLabel>(r, 6, i).y, 50);
          }
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 6, 6).x, 50);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 6, 6).y, 36);
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 6, 9).fill.type, GMemberCap().fill.type);
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 6, 9).fill.color1, GMemberCap().fill.color1);
+         EXPECT_EQ(At<GMemberLabel>(r, 6, 6).x, 50);
+         EXPECT_EQ(At<GMemberLabel>(r, 6, 6).y, 36);
+         EXPECT_EQ(At<GMemberCap>(r, 6, 9).fill.type, GMemberCap().fill.type);
+         EXPECT_EQ(At<GMemberCap>(r, 6, 9).fill.color1, GMemberCap().fill.color1);
        }},
-      {"CLibDialIndicator_2", 0, "C|N|N|I|I|LL|TKKF|WWKKF|F",
+      {"CLibDialIndicator_2", 0, "C|N|N|X|X|LL|TKKF|YYKKF|F",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 0, 0).border.width, 1.5f);
+         EXPECT_EQ(At<GMemberCap>(r, 0, 0).border.width, 1.5f);
          EXPECT_EQ(r.layers[1]->span, 50);
          EXPECT_EQ(r.layers[1]->startAngle, 180);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 1, 0).width, 2.5);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 1, 0).width, 2.5);
          EXPECT_EQ(r.layers[3]->rect.Height, 3.5f);
          EXPECT_EQ(PictureOf(r, 4).GetWidth(), 121u);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 5, 1).text, L"0.01 mm");
-         EXPECT_EQ(ElementOf<GMemberScalesTextRound>(r, 6, 0).showLast, 0);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 7, 0).arcSweep, -360);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 7, 0).font.color, 0xFFFF0000u);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 7, 1).arcSweep, 360);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 8, 0).style, 17);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 8, 0).rim.color1, 0xFFB46CC3u);
+         EXPECT_EQ(At<GMemberLabel>(r, 5, 1).text, L"0.01 mm");
+         EXPECT_EQ(At<GMemberScalesTextRound>(r, 6, 0).showLast, 0);
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 7, 0).arcSweep, -360);
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 7, 0).font.color, 0xFFFF0000u);
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 7, 1).arcSweep, 360);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 8, 0).style, 17);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 8, 0).rim.color1, 0xFFB46CC3u);
        }},
-      {"CLibDialIndicator_2", 1, "C|N|N|I|I|LL|TKKF|WWKKF|F",
+      {"CLibDialIndicator_2", 1, "C|N|N|X|X|LL|TKKF|YYKKF|F",
        [](GDataRoot& r) {
          for (size_t layer : {1u, 6u}) {
            EXPECT_EQ(r.layers[layer]->startAngle, 270);
            EXPECT_EQ(r.layers[layer]->sweepAngle, 180);
          }
-         EXPECT_EQ(ElementOf<GMemberScalesTextRound>(r, 6, 0).showLast, 1);
+         EXPECT_EQ(At<GMemberScalesTextRound>(r, 6, 0).showLast, 1);
        }},
-      {"CLibDialIndicator_3", 0, "CN|I|I|WKKLLLLBF|F",
+      {"CLibDialIndicator_3", 0, "CN|X|X|YKKLLLLBF|F",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 0, 0).style, 8);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 0, 1).length, 65);
+         EXPECT_EQ(At<GMemberCap>(r, 0, 0).style, 8);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 0, 1).length, 65);
          EXPECT_EQ(r.layers[1]->rect.X, 59);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 3, 0).labels, L"0,0.1,0.2,0.3,0.4,0.5,0.4,0.3,0.2,0.1,");
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 3, 6).x, 70);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 3, 7).radius, 33.5);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 3, 7).startPercent, 40);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 3, 8).fill.color1, 0xE1FFDC00u);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 4, 0).rim.type, 7);
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 3, 0).labels, L"0,0.1,0.2,0.3,0.4,0.5,0.4,0.3,0.2,0.1,");
+         EXPECT_EQ(At<GMemberLabel>(r, 3, 6).x, 70);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 3, 7).radius, 33.5);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 3, 7).startPercent, 40);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 3, 8).fill.color1, 0xE1FFDC00u);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 4, 0).rim.type, 7);
        }},
-      {"CLibDialIndicator_3", 3, "CN|I|I|WKKLLLLBF|F",
+      {"CLibDialIndicator_3", 3, "CN|X|X|YKKLLLLBF|F",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 0, 1).length, 50);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 0, 1).length, 50);
          EXPECT_EQ(PictureOf(r, 2).GetPixelArgb(10, 10), 0xFF000000u) << "the black code pattern";
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 3, 7).startWidth, 50);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 3, 8).fill.color1, 0xFF458964u);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 3, 7).startWidth, 50);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 3, 8).fill.color1, 0xFF458964u);
        }},
   });
 }
@@ -161,7 +161,7 @@ TEST(DialIndicatorsTest, VariantsOutsideTheTables) {
     EXPECT_EQ(root->layers[layer]->startAngle, 30);
     EXPECT_EQ(root->layers[layer]->sweepAngle, 300);
   }
-  auto& subLabels = ElementOf<GMemberScalesTextRound>(*root, 6, 0);
+  auto& subLabels = At<GMemberScalesTextRound>(*root, 6, 0);
   EXPECT_EQ(subLabels.showLast, 1);
   // Everything else is variant 0's tree.
   for (size_t layer : {1u, 6u}) {
@@ -174,8 +174,8 @@ TEST(DialIndicatorsTest, VariantsOutsideTheTables) {
   // CLibDialIndicator_3: each rule on its own; 6 is the yellow face, short needle, inner sector
   // and the grey code pattern.
   root = CLibDialIndicator_3().Build(160, 160, 6);
-  EXPECT_EQ(ElementOf<GMemberNeedleRound>(*root, 0, 1).length, 50);
+  EXPECT_EQ(At<GMemberNeedleRound>(*root, 0, 1).length, 50);
   EXPECT_EQ(PictureOf(*root, 2).GetPixelArgb(10, 10), 0xFF8C8C8Cu);
-  EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(*root, 3, 7).radius, 33.5);
-  EXPECT_EQ(ElementOf<GMemberFrameRound>(*root, 3, 8).fill.color1, 0xE1FFDC00u);
+  EXPECT_EQ(At<GMbRangeCircularAdom>(*root, 3, 7).radius, 33.5);
+  EXPECT_EQ(At<GMemberFrameRound>(*root, 3, 8).fill.color1, 0xE1FFDC00u);
 }

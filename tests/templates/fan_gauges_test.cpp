@@ -17,89 +17,89 @@
 #include "tests/templates/tree_kinds.h"
 
 using namespace GGauge;
-using TemplateTests::ElementOf;
-using TemplateTests::TreeKinds;
+using TreeKinds::At;
+using TreeKinds::Kinds;
 
 TEST(FanGaugesTest, RecipesAsStated) {
-  TemplateTests::CheckRecipes({
-      {"CLibFanGauge_1", 0, "MWTKKBK|BBBBB",
+  TreeKinds::CheckRecipes({
+      {"CLibFanGauge_1", 0, "MYTKKBK|BBBBB",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.X, -30);
          EXPECT_EQ(r.layers[0]->rect.Width, 160);
          EXPECT_EQ(r.layers[0]->sweepAngle, 48);
          EXPECT_EQ(r.layers[0]->span, 60);
-         EXPECT_EQ(ElementOf<GMemberMarkerRound>(r, 0, 0).style, 10);
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 0, 1).labels, L",MAX");
-         EXPECT_EQ(ElementOf<GMbAdvTickLabels>(r, 0, 1).font.size, 2.2);
-         EXPECT_EQ(ElementOf<GMemberScalesRound>(r, 0, 3).ticks.minorCount, 8);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 5).startPercent, 83);
+         EXPECT_EQ(At<GMemberMarkerRound>(r, 0, 0).style, 10);
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 0, 1).labels, L",MAX");
+         EXPECT_EQ(At<GMbAdvTickLabels>(r, 0, 1).font.size, 2.2);
+         EXPECT_EQ(At<GMemberScalesRound>(r, 0, 3).ticks.minorCount, 8);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 5).startPercent, 83);
          // The body layer names only its rect and angles.
          EXPECT_EQ(r.layers[1]->startAngle, 155);
          EXPECT_EQ(r.layers[1]->span, 100);
          EXPECT_EQ(r.layers[1]->divisions, 11);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 1, 4).startWidth, 20);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 1, 0).fill.type, 7);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 1, 4).startWidth, 20);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 1, 0).fill.type, 7);
        }},
       {"CLibFanGauge_2", 0, "LCNTKKKBBBF",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.Height, 88);
          EXPECT_EQ(r.layers[0]->divisions, 6);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 0, 0).text, L"SPORT");
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 0, 1).shadow.enabled, 1);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 0, 2).shadow.dx, 0.5f);
-         EXPECT_EQ(ElementOf<GMemberScalesRound>(r, 0, 6).fill.color1, 0xFFFFFFFFu);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 9).fill.color2, 0xFFFF0000u);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 0, 10).style, 24);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 0, 10).rim.type, 8);
+         EXPECT_EQ(At<GMemberLabel>(r, 0, 0).text, L"SPORT");
+         EXPECT_EQ(At<GMemberCap>(r, 0, 1).shadow.enabled, 1);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 0, 2).shadow.dx, 0.5f);
+         EXPECT_EQ(At<GMemberScalesRound>(r, 0, 6).fill.color1, 0xFFFFFFFFu);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 9).fill.color2, 0xFFFF0000u);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 0, 10).style, 24);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 0, 10).rim.type, 8);
        }},
-      {"CLibFanGauge_3", 0, "CNTKKBBBS",
+      {"CLibFanGauge_3", 0, "CNTKKBBBO",
        [](GDataRoot& r) {
-         auto& hub = ElementOf<GMemberCap>(r, 0, 0);
+         auto& hub = At<GMemberCap>(r, 0, 0);
          EXPECT_EQ(hub.mask.enabled, 1);
          EXPECT_EQ(hub.mask.rect.Height, 77.6f);
          EXPECT_EQ(hub.shadow.enabled, 0);
          EXPECT_EQ(hub.shadow.dx, 0.6f);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 0, 1).shadow.color, 0x3C000000u);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 6).fill.color1, 0xFFB6A150u);
-         EXPECT_EQ(ElementOf<GMemberFrameSemiCircular>(r, 0, 8).style, 2);
-         EXPECT_EQ(ElementOf<GMemberFrameSemiCircular>(r, 0, 8).rim.rimWidth, 3);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 0, 1).shadow.color, 0x3C000000u);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 6).fill.color1, 0xFFB6A150u);
+         EXPECT_EQ(At<GMemberFrameSemiCircular>(r, 0, 8).style, 2);
+         EXPECT_EQ(At<GMemberFrameSemiCircular>(r, 0, 8).rim.rimWidth, 3);
        }},
-      {"CLibFanGauge_4", 0, "CNTKKBBBS",
+      {"CLibFanGauge_4", 0, "CNTKKBBBO",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 0, 0).mask.rect.Height, 78.5f);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 0, 1).fill.color1, 0xFFFF6400u);
-         EXPECT_EQ(ElementOf<GMemberScalesRound>(r, 0, 3).ticks.minorCount, 4);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 5).fill.color1, 0x00FFFFFFu);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 6).fill.type, 1);
+         EXPECT_EQ(At<GMemberCap>(r, 0, 0).mask.rect.Height, 78.5f);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 0, 1).fill.color1, 0xFFFF6400u);
+         EXPECT_EQ(At<GMemberScalesRound>(r, 0, 3).ticks.minorCount, 4);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 5).fill.color1, 0x00FFFFFFu);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 6).fill.type, 1);
        }},
-      {"CLibFanGauge_4", 1, "CNTKKBBS",
+      {"CLibFanGauge_4", 1, "CNTKKBBO",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 5).spanPercent, 50);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 5).fill.color2, 0xFF005A00u);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 6).startPercent, 50);
-         EXPECT_EQ(ElementOf<GMemberFrameSemiCircular>(r, 0, 7).fill.color2, 0xFFE6F0FFu);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 5).spanPercent, 50);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 5).fill.color2, 0xFF005A00u);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 6).startPercent, 50);
+         EXPECT_EQ(At<GMemberFrameSemiCircular>(r, 0, 7).fill.color2, 0xFFE6F0FFu);
        }},
-      {"CLibFanGauge_4", 2, "CNTKKBBBS",
+      {"CLibFanGauge_4", 2, "CNTKKBBBO",
        [](GDataRoot& r) {
-         EXPECT_EQ(ElementOf<GMemberCap>(r, 0, 0).fill.type, 3);
-         EXPECT_EQ(ElementOf<GMemberScalesTextRound>(r, 0, 2).font.color, 0xFFFFFFFFu);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 0, 5).fill.color1, 0xFFB6A150u);
-         EXPECT_EQ(ElementOf<GMemberFrameSemiCircular>(r, 0, 8).rim.color2, 0xFF373737u);
+         EXPECT_EQ(At<GMemberCap>(r, 0, 0).fill.type, 3);
+         EXPECT_EQ(At<GMemberScalesTextRound>(r, 0, 2).font.color, 0xFFFFFFFFu);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 0, 5).fill.color1, 0xFFB6A150u);
+         EXPECT_EQ(At<GMemberFrameSemiCircular>(r, 0, 8).rim.color2, 0xFF373737u);
        }},
-      {"CLibFanGauge_5", 0, "I|DL|CNKKBBB|F",
+      {"CLibFanGauge_5", 0, "X|DL|CNKKBBB|F",
        [](GDataRoot& r) {
-         auto& bolt = ElementOf<GMbImage>(r, 0, 0);
+         auto& bolt = At<GMbImage>(r, 0, 0);
          EXPECT_EQ(bolt.style, -10);
          ASSERT_NE(bolt.fill.picture.image.image, nullptr) << "PNG 190 is built in";
          EXPECT_EQ(bolt.fill.picture.image.image->GetWidth(), 85u);
          EXPECT_EQ(bolt.fill.picture.image.image->GetHeight(), 166u);
-         EXPECT_EQ(ElementOf<GMbNumericalLed>(r, 1, 0).style, 22);
-         EXPECT_EQ(ElementOf<GMbNumericalLed>(r, 1, 0).digits, 2);
-         EXPECT_EQ(ElementOf<GMemberLabel>(r, 1, 1).x, 125);
+         EXPECT_EQ(At<GMbNumericalLed>(r, 1, 0).style, 22);
+         EXPECT_EQ(At<GMbNumericalLed>(r, 1, 0).digits, 2);
+         EXPECT_EQ(At<GMemberLabel>(r, 1, 1).x, 125);
          EXPECT_EQ(r.layers[2]->rect.Y, 31.7f);
-         EXPECT_EQ(ElementOf<GMemberNeedleRound>(r, 2, 1).shadow.dy, 1);
-         EXPECT_EQ(ElementOf<GMbRangeCircularAdom>(r, 2, 5).fill.color1, 0xFF000073u);
-         EXPECT_EQ(ElementOf<GMemberFrameRound>(r, 3, 0).style, 8);
+         EXPECT_EQ(At<GMemberNeedleRound>(r, 2, 1).shadow.dy, 1);
+         EXPECT_EQ(At<GMbRangeCircularAdom>(r, 2, 5).fill.color1, 0xFF000073u);
+         EXPECT_EQ(At<GMemberFrameRound>(r, 3, 0).style, 8);
        }},
   });
 }

@@ -16,15 +16,15 @@
 #include "tests/templates/tree_kinds.h"
 
 using namespace GGauge;
-using TemplateTests::ElementOf;
-using TemplateTests::TreeKinds;
+using TreeKinds::At;
+using TreeKinds::Kinds;
 
 namespace {
 
 DMPlotLayer& PlotOf(GDataRoot& root) { return dynamic_cast<DMPlotLayer&>(*root.layers.at(0)); }
 
 const PlotChannelSettings& ChannelAt(GDataRoot& root, size_t element) {
-  return ElementOf<DMMbPlotChannel>(root, 0, element).settings;
+  return At<DMMbPlotChannel>(root, 0, element).settings;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ TEST(PlotsTest, DarkChartAsStated) {
   std::unique_ptr<GDataRoot> root = plot.Build(160, 160, 0);
   EXPECT_EQ(root->isPlot, 1);
   ASSERT_EQ(root->layers.size(), 1u);
-  EXPECT_EQ(TreeKinds(*root), "p:LLLxygccc");
+  EXPECT_EQ(Kinds(*root), "p:LLLxygccc");
   DMPlotLayer& layer = PlotOf(*root);
   EXPECT_EQ(layer.instanceName, L"Plot1");
   const Draw3::GPlotControl& c = *layer.control;
@@ -47,10 +47,10 @@ TEST(PlotsTest, DarkChartAsStated) {
   EXPECT_EQ(c.backFillType, 0);
   EXPECT_EQ(c.backColor1, 0xFF000000u);
 
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 0).text, L"Dravimont Demo Chart");
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 0).y, -15);
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 2).angle, 270);
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 2).font.bold, 1);
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 0).text, L"Dravimont Demo Chart");
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 0).y, -15);
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 2).angle, 270);
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 2).font.bold, 1);
   // The parts registered with the layer as they were added.
   ASSERT_NE(layer.GetXAxis(), nullptr);
   ASSERT_NE(layer.GetYAxis(), nullptr);
@@ -90,7 +90,7 @@ TEST(PlotsTest, LightChartAsStated) {
   EXPECT_EQ(plot.name, L"Plot");
   std::unique_ptr<GDataRoot> root = plot.Build(160, 160, 0);
   EXPECT_EQ(root->isPlot, 1);
-  EXPECT_EQ(TreeKinds(*root), "p:LLLLLLxygcc");
+  EXPECT_EQ(Kinds(*root), "p:LLLLLLxygcc");
   const Draw3::GPlotControl& c = *PlotOf(*root).control;
   EXPECT_EQ(c.plotArea.X, 14);
   EXPECT_EQ(c.backFillType, 1);
@@ -98,13 +98,13 @@ TEST(PlotsTest, LightChartAsStated) {
   EXPECT_EQ(c.areaFillType, 3);
   EXPECT_EQ(c.areaColor1, 0xFFFFFFFFu);
   EXPECT_EQ(c.percentData, 1);
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 3).text, L"(time,days)");
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 5).x, -120);
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 5).angle, 270);
-  EXPECT_EQ(ElementOf<GMemberLabel>(*root, 0, 0).font.bold, 0);
-  EXPECT_EQ(ElementOf<DMMbPlotAxesX>(*root, 0, 6).settings.lineColor, 0xFF000000u);
-  EXPECT_EQ(ElementOf<DMMbPlotAxesY>(*root, 0, 7).settings.fontColor, 0xFF000000u);
-  EXPECT_EQ(ElementOf<DMMbPlotLegend>(*root, 0, 8).settings.fontColor, 0xFF000000u);
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 3).text, L"(time,days)");
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 5).x, -120);
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 5).angle, 270);
+  EXPECT_EQ(At<GMemberLabel>(*root, 0, 0).font.bold, 0);
+  EXPECT_EQ(At<DMMbPlotAxesX>(*root, 0, 6).settings.lineColor, 0xFF000000u);
+  EXPECT_EQ(At<DMMbPlotAxesY>(*root, 0, 7).settings.fontColor, 0xFF000000u);
+  EXPECT_EQ(At<DMMbPlotLegend>(*root, 0, 8).settings.fontColor, 0xFF000000u);
   EXPECT_EQ(ChannelAt(*root, 9).color, 0xFFC83787u);
   EXPECT_EQ(ChannelAt(*root, 9).points.size(), 15u);
   EXPECT_EQ(ChannelAt(*root, 10).color, 0xFF008000u);

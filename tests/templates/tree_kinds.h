@@ -1,63 +1,79 @@
 #pragma once
-// What the template tests read from a built tree: the element kinds layer by layer, an element by
-// its place, and a table of recipe cases checked against built trees.
+// The element kinds of a built tree as one letter each, from the front to the back, layers
+// separated by '|', so a table test states a template's drawing order in one string; an element by
+// its place; and a runner for tables of recipe cases.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "model/data_root.h"
 #include "model/type_ids.h"
 #include "templates/template_list.h"
 
-namespace TemplateTests {
+namespace TreeKinds {
 
-// One letter per element from the front to the back, layers from the front joined by '|', a
-// rotating layer marked "r:" and a plot layer "p:". C cap, N round needle, M round marker, L label,
-// D numeric read-out, I picture, B band, A scale arc, T value labels, K ticks, X advanced ticks,
-// W advanced labels, F round frame, S semicircular frame, x / y axes, g legend, c channel.
-inline std::string TreeKinds(const GGauge::GDataRoot& root) {
+// I lamp, C cap, N needle, M marker, L label, B band, A scale ring, T tick labels, K tick marks,
+// F round frame, R rectangular frame, O semicircular frame, D numeric read-out; free labels and
+// marks round an arc: Y labels, Z marks; linear: P marker, V bar, U tick labels, S tick marks,
+// G band, H strip; W glassware, X picture; plot parts: x and y axes, g legend, c channel; ? any
+// other.
+inline char Letter(int32_t typeId) {
   using namespace GGauge;
+  switch (typeId) {
+    case kTypeGMbIndicatorState: return 'I';
+    case kTypeGMemberCap: return 'C';
+    case kTypeGMemberNeedleRound: return 'N';
+    case kTypeGMemberMarkerRound: return 'M';
+    case kTypeGMemberLabel: return 'L';
+    case kTypeGMbRangeCircularAdom: return 'B';
+    case kTypeGMemberRangeRound: return 'A';
+    case kTypeGMemberScalesTextRound: return 'T';
+    case kTypeGMemberScalesRound: return 'K';
+    case kTypeGMemberFrameRound: return 'F';
+    case kTypeGMemberFrameRect: return 'R';
+    case kTypeGMemberFrameSemiCircular: return 'O';
+    case kTypeGMbNumericalLed: return 'D';
+    case kTypeGMbAdvTickLabels: return 'Y';
+    case kTypeGMbAdvTickMarks: return 'Z';
+    case kTypeGMemberNeedleMarkerLine: return 'P';
+    case kTypeGMemberNeedleBarLine: return 'V';
+    case kTypeGMemberScalesTextLine: return 'U';
+    case kTypeGMemberScalesLine: return 'S';
+    case kTypeGMemberRangeLinearAdom: return 'G';
+    case kTypeGMemberRangeLinearRect: return 'H';
+    case kTypeGMbNeedleLabware: return 'W';
+    case kTypeGMbImage: return 'X';
+    case kTypeDMMbPlotAxesX: return 'x';
+    case kTypeDMMbPlotAxesY: return 'y';
+    case kTypeDMMbPlotLegend: return 'g';
+    case kTypeDMMbPlotChannel: return 'c';
+    default: return '?';
+  }
+}
+
+// A rotating layer starts with "r:", a plot layer with "p:".
+inline std::string Kinds(const GGauge::GDataRoot& root) {
   std::string out;
   for (const auto& layer : root.layers) {
     if (!out.empty()) out += '|';
-    if (layer->typeId == kTypeGRotateLayer) out += "r:";
-    if (layer->typeId == kTypeDMPlotLayer) out += "p:";
-    for (const auto& e : layer->children) {
-      switch (e->typeId) {
-        case kTypeGMemberCap: out += 'C'; break;
-        case kTypeGMemberNeedleRound: out += 'N'; break;
-        case kTypeGMemberMarkerRound: out += 'M'; break;
-        case kTypeGMemberLabel: out += 'L'; break;
-        case kTypeGMbNumericalLed: out += 'D'; break;
-        case kTypeGMbImage: out += 'I'; break;
-        case kTypeGMbRangeCircularAdom: out += 'B'; break;
-        case kTypeGMemberRangeRound: out += 'A'; break;
-        case kTypeGMemberScalesTextRound: out += 'T'; break;
-        case kTypeGMemberScalesRound: out += 'K'; break;
-        case kTypeGMbAdvTickMarks: out += 'X'; break;
-        case kTypeGMbAdvTickLabels: out += 'W'; break;
-        case kTypeGMemberFrameRound: out += 'F'; break;
-        case kTypeGMemberFrameSemiCircular: out += 'S'; break;
-        case kTypeDMMbPlotAxesX: out += 'x'; break;
-        case kTypeDMMbPlotAxesY: out += 'y'; break;
-        case kTypeDMMbPlotLegend: out += 'g'; break;
-        case kTypeDMMbPlotChannel: out += 'c'; break;
-        default: out += '?';
-      }
-    }
+    if (layer->typeId == GGauge::kTypeGRotateLayer) out += "r:";
+    if (layer->typeId == GGauge::kTypeDMPlotLayer) out += "p:";
+    for (const auto& e : layer->children) out += Letter(e->typeId);
   }
   return out;
 }
 
 // Layer and element counted from 0.
 template <typename T>
-T& ElementOf(GGauge::GDataRoot& root, size_t layer, size_t element) {
+T& At(GGauge::GDataRoot& root, size_t layer, size_t element) {
   return dynamic_cast<T&>(*root.layers.at(layer)->children.at(element));
 }
 
-// A template and variant built at 160 x 160: the kinds it must hold, then the values to check.
+// A registered template and variant built at 160 x 160: the kinds it must hold, then the values to
+// check.
 struct RecipeCase {
   const char* name;
   int variant;
@@ -71,9 +87,9 @@ inline void CheckRecipes(std::initializer_list<RecipeCase> cases) {
     std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(c.name);
     ASSERT_TRUE(entry);
     std::unique_ptr<GGauge::GDataRoot> root = entry->Build(160, 160, c.variant);
-    EXPECT_EQ(TreeKinds(*root), c.kinds);
+    EXPECT_EQ(Kinds(*root), c.kinds);
     c.check(*root);
   }
 }
 
-}  // namespace TemplateTests
+}  // namespace TreeKinds
