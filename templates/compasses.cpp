@@ -12,6 +12,7 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
 #include "templates/recipe.h"
+#include "templates/recipe_blocks.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
@@ -21,11 +22,6 @@ namespace {
 
 using Gdiplus::ARGB;
 
-// A layer with its rect only.
-void PlainLayer(Recipe& r, float x, float y, float w, float h) {
-  r.Layer([=](GGroupLayer& l) { Rect(l, x, y, w, h); });
-}
-
 // A heading layer: a full turn from the start angle over the values 0 to 360; divisions and
 // orientation where the recipe names them (0 / -1 = not written).
 template <typename L = GGroupLayer>
@@ -33,55 +29,27 @@ void HeadingLayer(Recipe& r, float x, float y, float w, float h, double start, i
                   int orientation = -1) {
   r.Layer<L>([=](L& l) {
     Rect(l, x, y, w, h);
-    l.startAngle = start;
-    l.sweepAngle = 360;
-    l.minimum = 0;
-    l.span = 360;
+    Angles(l, start, 360);
+    Range(l, 0, 360);
     if (divisions) l.divisions = divisions;
     if (orientation >= 0) l.orientation = orientation;
   });
 }
 
-struct NoExtra {
-  template <typename E>
-  void operator()(E&) const {}
-};
-
-// A cap whose shadow is written off.
-void Cap(Recipe& r, int style, int borderType, float borderWidth, ARGB borderColor, int fillType, ARGB c1, ARGB c2,
-         double radius) {
-  r.Add<GMemberCap>([=](GMemberCap& e) {
-    Style(e, style);
-    Border(e, borderType, borderWidth, borderColor);
-    Fill(e, fillType, c1, c2);
-    e.radius = radius;
-    e.shadow.enabled = 0;
-  });
-}
-
-// Round ticks: minorCount 0 = major ticks with the last position hidden (it coincides with the
-// first over a full turn); the extra settings follow.
-template <typename Extra = NoExtra>
-void RoundTicks(Recipe& r, int style, ARGB borderColor, ARGB c1, ARGB c2, double width, double length,
-                double radius, int placement, int minorCount, Extra extra = {}) {
-  r.Add<GMemberScalesRound>([&](GMemberScalesRound& e) {
-    Style(e, style);
-    Border(e, 5, 0.1f, borderColor);
-    Fill(e, 0, c1, c2);
-    WLR(e, width, length, radius);
-    e.placement = placement;
-    if (minorCount) {
-      MinorTicks(e, minorCount);
-    } else {
-      MajorTicks(e);
-      e.showLast = 0;
-    }
-    extra(e);
-  });
+// Round ticks with a light border on a solid fill: minorCount 0 = major ticks with the last
+// position hidden (it coincides with the first over a full turn); the extra settings follow.
+template <typename Extra = Nothing>
+void HeadingTicks(Recipe& r, int style, ARGB borderColor, ARGB c1, ARGB c2, double width, double length,
+                  double radius, int placement, int minorCount, Extra extra = {}) {
+  RoundTicks(r, style, {5, 0.1f, borderColor}, {0, c1, c2}, width, length, radius, placement, minorCount,
+             [&](GMemberScalesRound& e) {
+               if (minorCount == kMajor) e.showLast = 0;
+               extra(e);
+             });
 }
 
 // Advanced tick marks with the last position hidden; custom arcs and the like as extra settings.
-template <typename Extra = NoExtra>
+template <typename Extra = Nothing>
 void Marks(Recipe& r, int style, int borderType, ARGB borderColor, int fillType, ARGB c1, ARGB c2, double width,
            double length, double radius, int placement, int divisions, Extra extra = {}) {
   r.Add<GMbAdvTickMarks>([&](GMbAdvTickMarks& e) {
@@ -97,7 +65,7 @@ void Marks(Recipe& r, int style, int borderType, ARGB borderColor, int fillType,
 }
 
 // Free labels; bold is always written.
-template <typename Extra = NoExtra>
+template <typename Extra = Nothing>
 void Letters(Recipe& r, const wchar_t* labels, double radius, int placement, int style, ARGB color, double size,
              int bold, Extra extra = {}) {
   r.Add<GMbAdvTickLabels>([&](GMbAdvTickLabels& e) {
@@ -107,17 +75,6 @@ void Letters(Recipe& r, const wchar_t* labels, double radius, int placement, int
     e.style = style;
     Font(e, color, size, bold);
     extra(e);
-  });
-}
-
-void Frame(Recipe& r, int style, int borderType, float borderWidth, ARGB borderColor, int fillType, ARGB f1, ARGB f2,
-           int rimType, ARGB r1, ARGB r2, double rimWidth) {
-  r.Add<GMemberFrameRound>([=](GMemberFrameRound& e) {
-    Style(e, style);
-    Border(e, borderType, borderWidth, borderColor);
-    Fill(e, fillType, f1, f2);
-    Rim(e, rimType, r1, r2);
-    RimWidth(e, rimWidth);
   });
 }
 
@@ -146,10 +103,10 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_2::Build(int width, int height, int /
     At(e, 50, 40);
     Font(e, 0xFF323232, 26, 1);
   });
-  Frame(r, 1, 5, 0.1f, 0xB4000000, 0, 0xFF7FEC44, 0xFF000000, 5, 0xFF505050, 0xFF808080, 5);
+  Frame(r, 1, {5, 0.1f, 0xB4000000}, {0, 0xFF7FEC44, 0xFF000000}, {5, 0xFF505050, 0xFF808080}, 5);
   HeadingLayer<GRotateLayer>(r, 5, 5, 90, 90, 0, 13, 2);
-  RoundTicks(r, 9, 0xB47A7A7A, 0xFFFFFFFF, 0xFFF3F3F3, 3, 3, 36, 2, 0);
-  RoundTicks(r, 0, 0xB47A7A7A, 0xFFFFFFFF, 0xFFF3F3F3, 1.6, 4, 36, 2, 2);
+  HeadingTicks(r, 9, 0xB47A7A7A, 0xFFFFFFFF, 0xFFF3F3F3, 3, 3, 36, 2, 0);
+  HeadingTicks(r, 0, 0xB47A7A7A, 0xFFFFFFFF, 0xFFF3F3F3, 1.6, 4, 36, 2, 2);
   r.Add<GMemberScalesTextRound>([](GMemberScalesTextRound& e) {
     e.radius = 48.5;
     e.placement = 2;
@@ -158,7 +115,7 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_2::Build(int width, int height, int /
     Font(e, 0xFFFFFFFF, 8, 1);
     e.showLast = 0;
   });
-  Frame(r, 0, 4, 0.1f, 0xB4000000, 5, 0xFFA9A9A9, 0xFF000000, 5, 0xFFA8A8A8, 0xFF464646, 18);
+  Frame(r, 0, {4, 0.1f, 0xB4000000}, {5, 0xFFA9A9A9, 0xFF000000}, {5, 0xFFA8A8A8, 0xFF464646}, 18);
   return r.Finish();
 }
 
@@ -184,10 +141,8 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_3::Build(int width, int height, int v
   if (!v) return r.Finish();
   r.Layer([](GGroupLayer& l) {
     Rect(l, 25, 25, 50, 50);
-    l.startAngle = 180;
-    l.sweepAngle = 360;
-    l.minimum = 0;
-    l.span = 360;
+    Angles(l, 180, 360);
+    Range(l, 0, 360);
   });
   if (v->ringTurns) {
     Marks(r, 2, 4, 0x78000000, 0, 0xFFFF0000, 0xFFFFFFFF, 12, 20, 65, 0, 2);
@@ -200,11 +155,11 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_3::Build(int width, int height, int v
     });
   }
   r.Add<GMemberLabel>([&](GMemberLabel& e) {
-    e.text = L"www.dravimont.example";
+    e.text = kWebAddress;
     At(e, 50, 50);
     Font(e, v->label, 10, 1);
   });
-  Frame(r, 0, 0, 2, v->innerBorder, 0, 0xFFFFFFFF, 0xFF000000, 5, 0xFF505050, 0xFF808080, 5);
+  Frame(r, 0, {0, 2, v->innerBorder}, {0, 0xFFFFFFFF, 0xFF000000}, {5, 0xFF505050, 0xFF808080}, 5);
   if (v->ringTurns)
     HeadingLayer<GRotateLayer>(r, 5, 5, 90, 90, 180, 13, 2);
   else
@@ -214,7 +169,7 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_3::Build(int width, int height, int v
     Letters(r, L"N,E,S,W,", 49, 2, 0, 0xFFFFFFFF, 12, 1, hideLast);
   else
     Letters(r, L"S,W,N,E,", 47, 0, 0, 0xFFFFFFFF, 12, 1, hideLast);
-  Frame(r, 1, 5, 0.1f, 0xB4000000, 0, 0xFFFFFFFF, 0xFF000000, 10, v->ring1, v->ring2, 14);
+  Frame(r, 1, {5, 0.1f, 0xB4000000}, {0, 0xFFFFFFFF, 0xFF000000}, {10, v->ring1, v->ring2}, 14);
   return r.Finish();
 }
 
@@ -262,16 +217,16 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_4::Build(int width, int height, int v
   if (!v) return r.Finish();
   PlainLayer(r, 5, 5, 90, 90);
   if (variant == 0)
-    Cap(r, 5, 4, 0.1f, 0x6EA0A0A0, 5, 0xFFEECCA5, 0xFF997557, 6);
+    RoundCap(r, 5, {4, 0.1f, 0x6EA0A0A0}, {5, 0xFFEECCA5, 0xFF997557}, 6, kNoShadow);
   else
-    Cap(r, 3, 5, 0.1f, 0x6EA0A0A0, 5, 0xFF464646, 0xFF141414, 8);
+    RoundCap(r, 3, {5, 0.1f, 0x6EA0A0A0}, {5, 0xFF464646, 0xFF141414}, 8, kNoShadow);
   HeadingLayer<GRotateLayer>(r, 5, 5, 90, 90, 180, variant == 0 ? 17 : 9);
 
   const bool firstHidden = variant != 0;
-  RoundTicks(r, 0, 0xB47A7A7A, v->Mc, 0xFFF3F3F3, v->Mw, v->Ml, v->Mr, 2, 0, [=](GMemberScalesRound& e) {
+  HeadingTicks(r, 0, 0xB47A7A7A, v->Mc, 0xFFF3F3F3, v->Mw, v->Ml, v->Mr, 2, 0, [=](GMemberScalesRound& e) {
     if (firstHidden) e.showFirst = 0;
   });
-  RoundTicks(r, 0, 0xB47A7A7A, v->mc, 0xFFF3F3F3, v->mw, v->ml, v->Mr, 2, 3);
+  HeadingTicks(r, 0, 0xB47A7A7A, v->mc, 0xFFF3F3F3, v->mw, v->ml, v->Mr, 2, 3);
   const auto northTriangle = [&] { Marks(r, 2, 5, 0x78000000, 0, v->Tc, 0xFFFFFFFF, v->Tw, v->Tw, v->Tr, 0, 2); };
   const auto intercardinal = [&] {
     Letters(r, v->L1, v->r1, 2, 0, v->c1, v->s1, v->b, [](GMbAdvTickLabels& e) {
@@ -291,8 +246,8 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_4::Build(int width, int height, int v
     north();
   }
   Letters(r, v->L3, v->r3, 2, 0, v->c3, v->s2, v->b);
-  if (variant == 2) Cap(r, 0, 5, 0.1f, 0x6EA0A0A0, 0, 0xFFFFFFFF, 0xFF141414, 45);
-  Frame(r, 0, 4, 0.1f, 0xB4000000, 5, 0xFF282828, 0xFF0A0A0A, 5, 0xFFA8A8A8, 0xFF464646, 18);
+  if (variant == 2) RoundCap(r, 0, {5, 0.1f, 0x6EA0A0A0}, {0, 0xFFFFFFFF, 0xFF141414}, 45, kNoShadow);
+  Frame(r, 0, {4, 0.1f, 0xB4000000}, {5, 0xFF282828, 0xFF0A0A0A}, {5, 0xFFA8A8A8, 0xFF464646}, 18);
   return r.Finish();
 }
 
@@ -317,12 +272,12 @@ constexpr std::array<Ovra5Row, 2> kOvra5 = {{
 // Hub, needle and the part of the card both variants share.
 void Ovra5Common(Recipe& r, const Ovra5Row& v) {
   PlainLayer(r, 5, 5, 90, 90);
-  Cap(r, v.Cs, 5, 0.1f, 0x6EA0A0A0, 5, 0xFFFFFFFF, v.Cc, v.Cr);
+  RoundCap(r, v.Cs, {5, 0.1f, 0x6EA0A0A0}, {5, 0xFFFFFFFF, v.Cc}, v.Cr, kNoShadow);
   HeadingLayer<GRotateLayer>(r, 5, 5, 90, 90, 180);
   Marks(r, 2, 5, 0x78000000, 1, 0xFFFFFFFF, v.N1, 10, v.L, v.L, 0, 2);
   Marks(r, 2, 5, 0x78000000, 1, v.N2, v.N3, 10, v.L, v.L, 0, 2, CustomArc(0));
   HeadingLayer(r, 5, 5, 90, 90, 180);
-  Cap(r, 0, 4, 2, v.K, 11, 0xFFFFFFFF, 0xFFA8A8A8, 12);
+  RoundCap(r, 0, {4, 2, v.K}, {11, 0xFFFFFFFF, 0xFFA8A8A8}, 12, kNoShadow);
   Marks(r, 2, 5, 0x78000000, 0, v.K, 0xFFFFDCDC, 5.5, 8, 12, 2, 5, CustomArc(45));
   Marks(r, 2, 5, 0x78000000, 0, v.K, 0xFFFFDCDC, 7, 15, 12, 2, 5);
   for (double start = 5; start < 365; start += 90) {
@@ -340,13 +295,13 @@ void Ovra5Variant0(Recipe& r) {
   Marks(r, 3, 5, 0x78000000, 0, 0xFFFFFFFF, 0xFFFFDCDC, 5, 5, 42, 0, 5);
   Letters(r, L"N,E,S,W,", 38.5, 2, 0, 0xFFFFFFFF, 12, 0);
   Marks(r, 9, 5, 0x78000000, 0, 0xFF1E64C8, 0xFFFFDCDC, 15, 15, 39.5, 0, 5);
-  Frame(r, 2, 5, 0.1f, 0xB4000000, 1, 0xFF4ABFF1, 0xFF3264FF, 10, 0xFFFFFFFF, 0xFF505050, 7);
+  Frame(r, 2, {5, 0.1f, 0xB4000000}, {1, 0xFF4ABFF1, 0xFF3264FF}, {10, 0xFFFFFFFF, 0xFF505050}, 7);
 }
 
 void Ovra5Variant1(Recipe& r) {
   Ovra5Common(r, kOvra5[1]);
   Letters(r, L"N,E,S,W,", 35, 0, 1, 0xFFFFFFFF, 16, 0);
-  Frame(r, 2, 5, 0.1f, 0xB4000000, 10, 0xFF555555, 0xFF050505, 10, 0xFFD7D7D7, 0xFF505050, 7);
+  Frame(r, 2, {5, 0.1f, 0xB4000000}, {10, 0xFF555555, 0xFF050505}, {10, 0xFFD7D7D7, 0xFF505050}, 7);
 }
 
 }  // namespace
@@ -365,7 +320,7 @@ void CLib110208_Ovra_5::SetDemoValues(GDataRoot* root) { SetLayerValueAt(root, 2
 std::unique_ptr<GDataRoot> CLib110208_Ovra_6::Build(int width, int height, int /*variant*/) {
   Recipe r(width, height);
   HeadingLayer(r, 5, 5, 90, 90, 180, 13);
-  Cap(r, 7, 5, 0.1f, 0x6EA0A0A0, 5, 0xFFFFFFFF, 0xFF808080, 6);
+  RoundCap(r, 7, {5, 0.1f, 0x6EA0A0A0}, {5, 0xFFFFFFFF, 0xFF808080}, 6, kNoShadow);
   r.Add<GMemberNeedleRound>([](GMemberNeedleRound& e) {
     Style(e, 0);
     Border(e, 5, 0.1f, 0x40000000);
@@ -375,11 +330,11 @@ std::unique_ptr<GDataRoot> CLib110208_Ovra_6::Build(int width, int height, int /
   });
   Marks(r, 2, 5, 0x78000000, 7, 0xFF4A3F00, 0xFFBCBE00, 6, 22, 3, 2, 5, CustomArc(45));
   Marks(r, 2, 5, 0x78000000, 7, 0xFF4A3F00, 0xFFBCBE00, 6, 29, 3, 2, 5);
-  Cap(r, 0, 4, 1.5f, 0xFF735830, 5, 0xFF583010, 0xFFFF8244, 15);
-  RoundTicks(r, 1, 0xB47A7A7A, 0xFFFFFFFF, 0xFFF3F3F3, 0.4, 2.2, 43, 1, 4);
-  RoundTicks(r, 0, 0xFF7A7A7A, 0xFFFFFFFF, 0xFF7DA8DC, 0.4, 4, 43, 1, 0);
+  RoundCap(r, 0, {4, 1.5f, 0xFF735830}, {5, 0xFF583010, 0xFFFF8244}, 15, kNoShadow);
+  HeadingTicks(r, 1, 0xB47A7A7A, 0xFFFFFFFF, 0xFFF3F3F3, 0.4, 2.2, 43, 1, 4);
+  HeadingTicks(r, 0, 0xFF7A7A7A, 0xFFFFFFFF, 0xFF7DA8DC, 0.4, 4, 43, 1, 0);
   Letters(r, L"N,30,60,E,120,150,S,210,240,W,300,330,", 35, 0, 1, 0xFFFFFFFF, 5, 0);
-  Frame(r, 1, 5, 0.1f, 0xB4000000, 10, 0xFF555555, 0xFF050505, 8, 0xFF9B9B9B, 0xFFF5F5F5, 2);
+  Frame(r, 1, {5, 0.1f, 0xB4000000}, {10, 0xFF555555, 0xFF050505}, {8, 0xFF9B9B9B, 0xFFF5F5F5}, 2);
   return r.Finish();
 }
 
@@ -388,7 +343,7 @@ void CLib110208_Ovra_6::SetDemoValues(GDataRoot* root) { SetValueAt(root, 1, 2, 
 std::unique_ptr<GDataRoot> CLib110208_Compass_7::Build(int width, int height, int /*variant*/) {
   Recipe r(width, height);
   HeadingLayer<GRotateLayer>(r, 5, 5, 90, 90, 180, 13, 2);
-  Cap(r, 0, 4, 0.1f, 0xAA282828, 0, 0xFF8C8C8C, 0xFF808080, 2);
+  RoundCap(r, 0, {4, 0.1f, 0xAA282828}, {0, 0xFF8C8C8C, 0xFF808080}, 2, kNoShadow);
   Marks(r, 2, 5, 0x3C000000, 1, 0xFF7D0000, 0xFFFF0000, 7, 38, 38, 0, 2, [](GMbAdvTickMarks& e) {
     e.useCustomAngle = 0;
     e.arcStart = 0;
@@ -396,12 +351,12 @@ std::unique_ptr<GDataRoot> CLib110208_Compass_7::Build(int width, int height, in
   Marks(r, 2, 5, 0x3C000000, 1, 0xFFD7D7D7, 0xFF828282, 7, 38, 38, 0, 2, CustomArc(0));
 
   HeadingLayer(r, 5, 5, 90, 90, 180, 73);
-  Cap(r, 0, 4, 0.1f, 0xFF919191, 0, 0xFFE6E6E6, 0xFF808080, 11.5);
-  Cap(r, 0, 4, 0.1f, 0xFF919191, 0, 0xFFB4B4B4, 0xFF808080, 13);
+  RoundCap(r, 0, {4, 0.1f, 0xFF919191}, {0, 0xFFE6E6E6, 0xFF808080}, 11.5, kNoShadow);
+  RoundCap(r, 0, {4, 0.1f, 0xFF919191}, {0, 0xFFB4B4B4, 0xFF808080}, 13, kNoShadow);
   Marks(r, 2, 4, 0x3C000000, 0, 0xFFC8C8C8, 0xFFBCBE00, 8, 22, 2, 2, 5, CustomArc(45));
   Marks(r, 2, 4, 0x3C000000, 7, 0xFF787878, 0xFFE6E6E6, 10, 30, 6, 2, 5);
-  Cap(r, 0, 4, 0.1f, 0xFF8C8C8C, 11, 0xFF583010, 0xFFFF8244, 30);
-  Cap(r, 0, 4, 0.1f, 0xFF8C8C8C, 11, 0xFF583010, 0xFFFF8244, 33);
+  RoundCap(r, 0, {4, 0.1f, 0xFF8C8C8C}, {11, 0xFF583010, 0xFFFF8244}, 30, kNoShadow);
+  RoundCap(r, 0, {4, 0.1f, 0xFF8C8C8C}, {11, 0xFF583010, 0xFFFF8244}, 33, kNoShadow);
   Marks(r, 0, 5, 0x78000000, 0, 0xFF7D7D7D, 0xFFBCBE00, 8, 3, 33, 0, 13, [](GMbAdvTickMarks& e) {
     e.useCustomAngle = 1;
     e.arcStart = 22;
@@ -414,8 +369,8 @@ std::unique_ptr<GDataRoot> CLib110208_Compass_7::Build(int width, int height, in
     e.arcSweep = 360;
   });
   Letters(r, L"N,E,S,W,", 32.5, 2, 2, 0xFF7D7D7D, 10, 1);
-  RoundTicks(r, 0, 0xB47A7A7A, 0xFF000000, 0xFFF3F3F3, 0.2, 2.2, 46, 0, 3);
-  RoundTicks(r, 0, 0xFF7A7A7A, 0xFF000000, 0xFF7DA8DC, 0.2, 4, 46, 0, 0);
+  HeadingTicks(r, 0, 0xB47A7A7A, 0xFF000000, 0xFFF3F3F3, 0.2, 2.2, 46, 0, 3);
+  HeadingTicks(r, 0, 0xFF7A7A7A, 0xFF000000, 0xFF7DA8DC, 0.2, 4, 46, 0, 0);
   r.Add<GMbRangeCircularAdom>([](GMbRangeCircularAdom& e) {
     e.rangeMode = 1;
     Percent(e, 0, 100);
@@ -425,7 +380,7 @@ std::unique_ptr<GDataRoot> CLib110208_Compass_7::Build(int width, int height, in
     Border(e, 5, 0.1f, 0x80000000);
     Fill(e, 0, 0xFF000000, 0xFF07CEF8);
   });
-  Frame(r, 17, 5, 0.1f, 0xB4000000, 0, 0xFFE6E6E6, 0xFF050505, 5, 0xFFB9B9B9, 0xFF232323, 2.5);
+  Frame(r, 17, {5, 0.1f, 0xB4000000}, {0, 0xFFE6E6E6, 0xFF050505}, {5, 0xFFB9B9B9, 0xFF232323}, 2.5);
   return r.Finish();
 }
 

@@ -11,6 +11,7 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
 #include "templates/recipe.h"
+#include "templates/recipe_blocks.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
@@ -19,16 +20,6 @@ using namespace Templates;
 namespace {
 
 using Gdiplus::ARGB;
-
-void Angles(GGroupLayer& l, double start, double sweep) {
-  l.startAngle = start;
-  l.sweepAngle = sweep;
-}
-
-void Range(GGroupLayer& l, double minimum, double span) {
-  l.minimum = minimum;
-  l.span = span;
-}
 
 // The main needle's layer: -100 to 100 over a full turn from the top.
 void NeedleLayer(Recipe& r) {
@@ -69,15 +60,6 @@ void FrameLayer(Recipe& r, float x, float y, float w, float h) {
   });
 }
 
-void Hub(Recipe& r, int style, double radius, int borderType, float borderWidth, ARGB borderColor, ARGB c1, ARGB c2) {
-  r.Add<GMemberCap>([=](GMemberCap& e) {
-    Style(e, style);
-    e.radius = radius;
-    Border(e, borderType, borderWidth, borderColor);
-    Fill(e, 5, c1, c2);
-  });
-}
-
 // A black needle; a width of 0 is not written.
 void BlackNeedle(Recipe& r, int style, double width, double length, double radius) {
   r.Add<GMemberNeedleRound>([=](GMemberNeedleRound& e) {
@@ -90,21 +72,13 @@ void BlackNeedle(Recipe& r, int style, double width, double length, double radiu
   });
 }
 
-// Printed ticks: minorCount 0 = major ticks; the first position hidden where asked.
+// Printed ticks: minorCount 0 = major ticks; the first or last position hidden where asked.
 void PrintedTicks(Recipe& r, double width, double length, int minorCount, bool hideFirst, bool hideLast = false) {
-  r.Add<GMemberScalesRound>([=](GMemberScalesRound& e) {
-    Style(e, 0);
-    WLR(e, width, length, 50);
-    e.placement = 0;
-    if (minorCount)
-      MinorTicks(e, minorCount);
-    else
-      MajorTicks(e);
-    if (hideFirst) e.showFirst = 0;
-    if (hideLast) e.showLast = 0;
-    Border(e, 5, 0.1f, 0xFF7A7A7A);
-    Fill(e, 0, 0xFF000000, 0xFF3C3C3C);
-  });
+  RoundTicks(r, 0, {5, 0.1f, 0xFF7A7A7A}, {0, 0xFF000000, 0xFF3C3C3C}, width, length, 50, 0, minorCount,
+             [=](GMemberScalesRound& e) {
+               if (hideFirst) e.showFirst = 0;
+               if (hideLast) e.showLast = 0;
+             });
 }
 
 // The minor and major ticks of a printed scale, without the first position.
@@ -129,7 +103,7 @@ void RoundLabels(Recipe& r, const wchar_t* labels, double radius, double arcSwee
 }
 
 // A black printed text; the anchor is written only where given.
-void Text(Recipe& r, const wchar_t* text, const double* x, const double* y, double size, bool bold = false) {
+void Printed(Recipe& r, const wchar_t* text, const double* x, const double* y, double size, bool bold = false) {
   r.Add<GMemberLabel>([=](GMemberLabel& e) {
     e.text = text;
     if (x) e.x = *x;
@@ -141,24 +115,13 @@ void Text(Recipe& r, const wchar_t* text, const double* x, const double* y, doub
   });
 }
 
-void Text(Recipe& r, const wchar_t* text, double x, double y, double size, bool bold = false) {
-  Text(r, text, &x, &y, size, bold);
-}
-
-void Frame(Recipe& r, int style, int borderType, ARGB borderColor, int fillType, ARGB f1, ARGB f2, int rimType,
-           ARGB r1, ARGB r2, double rimWidth) {
-  r.Add<GMemberFrameRound>([=](GMemberFrameRound& e) {
-    Style(e, style);
-    Border(e, borderType, 0.1f, borderColor);
-    Fill(e, fillType, f1, f2);
-    Rim(e, rimType, r1, r2);
-    RimWidth(e, rimWidth);
-  });
+void Printed(Recipe& r, const wchar_t* text, double x, double y, double size, bool bold = false) {
+  Printed(r, text, &x, &y, size, bold);
 }
 
 // The light face behind a printed scale.
 void Face(Recipe& r, int borderType, ARGB borderColor, int fillType, ARGB f1) {
-  Frame(r, 0, borderType, borderColor, fillType, f1, 0xFAFFFFFF, 5, 0xFF000000, 0xFF828282, 0.6);
+  Frame(r, 0, {borderType, 0.1f, borderColor}, {fillType, f1, 0xFAFFFFFF}, {5, 0xFF000000, 0xFF828282}, 0.6);
 }
 
 // The table of CLibDialIndicator_1's variants.
@@ -199,10 +162,10 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_1::Build(int width, int height, int
   const Dial1Row* v = Row(kDial1, variant);
   Recipe r(width, height);
   NeedleLayer(r);
-  Hub(r, 0, 5, 5, 0.1f, 0x41000000, 0xFF966464, 0xFF282828);
+  RoundCap(r, 0, {5, 0.1f, 0x41000000}, {5, 0xFF966464, 0xFF282828}, 5);
   BlackNeedle(r, 3, 1, 47, 47);
   if (v) CounterLayer(r, *v, 6);
-  Hub(r, 0, 10, 5, 0.1f, 0x41000000, 0xFF966464, 0xFF282828);
+  RoundCap(r, 0, {5, 0.1f, 0x41000000}, {5, 0xFF966464, 0xFF282828}, 10);
   BlackNeedle(r, 0, v ? v->counterNeedleWidth : 0, 50, 50);
 
   r.Layer([&](GGroupLayer& l) {
@@ -251,12 +214,12 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_1::Build(int width, int height, int
   PrintedScaleTicks(r);
   const double y1 = v ? v->textY : 0, y2 = y1 + 5, y3 = y1 + 10, micronY = 36;
   const double* x = v ? &v->textX : nullptr;
-  Text(r, L"Dravimont", x, v ? &y1 : nullptr, 5, true);
-  Text(r, L"No. 1028F", x, v ? &y2 : nullptr, 4);
-  Text(r, L"MADE IN US", x, v ? &y3 : nullptr, 4);
-  Text(r, L"2μm", v ? &v->micronX : nullptr, &micronY, 8);
-  Text(r, L"+", 55, 8, 8, true);
-  Text(r, L"-", 45, 8, 10, true);
+  Printed(r, L"Dravimont", x, v ? &y1 : nullptr, 5, true);
+  Printed(r, L"No. 1028F", x, v ? &y2 : nullptr, 4);
+  Printed(r, L"MADE IN US", x, v ? &y3 : nullptr, 4);
+  Printed(r, L"2μm", v ? &v->micronX : nullptr, &micronY, 8);
+  Printed(r, L"+", 55, 8, 8, true);
+  Printed(r, L"-", 45, 8, 10, true);
   r.Add<GMemberCap>([&](GMemberCap& e) {
     Style(e, 0);
     e.radius = 33;
@@ -273,7 +236,7 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_1::Build(int width, int height, int
     RimWidth(e, 0.6);
   });
   FrameLayer(r, 3, 3, 94, 94);
-  Frame(r, 0, 4, 0xFF464646, 5, 0xFF2D2D2D, 0xFF000000, 5, 0xFF3796D2, 0xFF2387B4, 0.1);
+  Frame(r, 0, {4, 0.1f, 0xFF464646}, {5, 0xFF2D2D2D, 0xFF000000}, {5, 0xFF3796D2, 0xFF2387B4}, 0.1);
   return r.Finish();
 }
 
@@ -295,7 +258,7 @@ void SubDialLayer(Recipe& r, int variant) {
 std::unique_ptr<GDataRoot> CLibDialIndicator_2::Build(int width, int height, int variant) {
   Recipe r(width, height);
   NeedleLayer(r);
-  Hub(r, 0, 5, 4, 1.5f, 0xFF3C3C3C, 0xFFBEA064, 0xFF282828);
+  RoundCap(r, 0, {4, 1.5f, 0xFF3C3C3C}, {5, 0xFFBEA064, 0xFF282828}, 5);
   SubDialLayer(r, variant);
   BlackNeedle(r, 3, 2.5, 50, 50);
   NeedleLayer(r);
@@ -303,8 +266,8 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_2::Build(int width, int height, int
   PictureLayer(r, 36, 57, 16, 3.5f, 193);
   PictureLayer(r, 36, 47, 6, 6, 192);
   ScaleLayer(r);
-  Text(r, L"Dravimont", 50, 40, 3.5, true);
-  Text(r, L"0.01 mm", 58, 60, 4);
+  Printed(r, L"Dravimont", 50, 40, 3.5, true);
+  Printed(r, L"0.01 mm", 58, 60, 4);
   SubDialLayer(r, variant);
   r.Add<GMemberScalesTextRound>([=](GMemberScalesTextRound& e) {
     e.radius = 38;
@@ -322,7 +285,7 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_2::Build(int width, int height, int
   PrintedScaleTicks(r);
   Face(r, 4, 0xFFFFFFFF, 5, 0xE1E1E1E1);
   FrameLayer(r, 3, 3, 94, 94);
-  Frame(r, 17, 5, 0xFF464646, 5, 0xFF2D2D2D, 0xFF000000, 5, 0xFFB46CC3, 0xFF62183D, 3);
+  Frame(r, 17, {5, 0.1f, 0xFF464646}, {5, 0xFF2D2D2D, 0xFF000000}, {5, 0xFFB46CC3, 0xFF62183D}, 3);
   return r.Finish();
 }
 
@@ -347,10 +310,10 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_3::Build(int width, int height, int
   ScaleLayer(r);
   RoundLabels(r, L"0,0.1,0.2,0.3,0.4,0.5,0.4,0.3,0.2,0.1,", 38, 360, 0xFF000000, 8);
   PrintedScaleTicks(r);
-  Text(r, L"Dravimont", 50, 71, 4.5, true);
-  Text(r, L"No. 1028F", 50, 76, 4);
-  Text(r, L"MADE IN US", 50, 81, 4);
-  Text(r, L"0.01 mm", 70, 55, 5);
+  Printed(r, L"Dravimont", 50, 71, 4.5, true);
+  Printed(r, L"No. 1028F", 50, 76, 4);
+  Printed(r, L"MADE IN US", 50, 81, 4);
+  Printed(r, L"0.01 mm", 70, 55, 5);
   r.Add<GMbRangeCircularAdom>([=](GMbRangeCircularAdom& e) {
     e.radius = fullSector ? 50 : 33.5;
     Widths(e, fullSector ? 50 : 33, fullSector ? 50 : 33);
@@ -362,7 +325,7 @@ std::unique_ptr<GDataRoot> CLibDialIndicator_3::Build(int width, int height, int
   });
   Face(r, 5, 0xFFFFFFFF, 0, face);
   FrameLayer(r, 3, 3, 94, 94);
-  Frame(r, 17, 4, 0xFF464646, 5, 0xFF2D2D2D, 0xFF000000, 7, 0xFF000000, 0xFF6E6E6E, 2);
+  Frame(r, 17, {4, 0.1f, 0xFF464646}, {5, 0xFF2D2D2D, 0xFF000000}, {7, 0xFF000000, 0xFF6E6E6E}, 2);
   return r.Finish();
 }
 

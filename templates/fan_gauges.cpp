@@ -13,6 +13,7 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
 #include "templates/recipe.h"
+#include "templates/recipe_blocks.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
@@ -24,14 +25,14 @@ using Gdiplus::ARGB;
 
 // A layer line: rect and angles, then the range where given (span 0 = not written), then the
 // divisions where given (0 = not written).
-struct Line {
+struct LayerLine {
   float x, y, w, h;
   double start, sweep;
   double minimum = 0, span = 0;
   int divisions = 0;
 };
 
-void AddLayer(Recipe& r, const Line& s) {
+void AddLayer(Recipe& r, const LayerLine& s) {
   r.Layer([&](GGroupLayer& l) {
     Rect(l, s.x, s.y, s.w, s.h);
     l.startAngle = s.start;
@@ -44,29 +45,10 @@ void AddLayer(Recipe& r, const Line& s) {
   });
 }
 
-// Round ticks with a light border: minorCount 0 = major ticks.
+// Round ticks of style 0 with a light border on a solid fill: minorCount 0 = major ticks.
 void Ticks(Recipe& r, double width, double length, double radius, int placement, int minorCount, ARGB borderColor,
            ARGB c1, ARGB c2) {
-  r.Add<GMemberScalesRound>([=](GMemberScalesRound& e) {
-    Style(e, 0);
-    WLR(e, width, length, radius);
-    e.placement = placement;
-    if (minorCount)
-      MinorTicks(e, minorCount);
-    else
-      MajorTicks(e);
-    Border(e, 5, 0.1f, borderColor);
-    Fill(e, 0, c1, c2);
-  });
-}
-
-void ValueLabels(Recipe& r, double radius, int textStyle, ARGB color, double size) {
-  r.Add<GMemberScalesTextRound>([=](GMemberScalesTextRound& e) {
-    e.radius = radius;
-    e.placement = 0;
-    e.textStyle = textStyle;
-    Font(e, color, size);
-  });
+  RoundTicks(r, 0, {5, 0.1f, borderColor}, {0, c1, c2}, width, length, radius, placement, minorCount);
 }
 
 // A band of even width over a share of the sweep.
@@ -102,13 +84,7 @@ void MaskedHub(Recipe& r, double radius, int fillType, ARGB c1, float maskHeight
 }
 
 void SemiCircularFrame(Recipe& r, int fillType, ARGB f1, ARGB f2, ARGB r1, ARGB r2, double rimWidth) {
-  r.Add<GMemberFrameSemiCircular>([=](GMemberFrameSemiCircular& e) {
-    Style(e, 2);
-    Border(e, 5, 0.1f, 0xFF777777);
-    Fill(e, fillType, f1, f2);
-    Rim(e, 5, r1, r2);
-    RimWidth(e, rimWidth);
-  });
+  Frame<GMemberFrameSemiCircular>(r, 2, {5, 0.1f, 0xFF777777}, {fillType, f1, f2}, {5, r1, r2}, rimWidth);
 }
 
 }  // namespace
@@ -153,11 +129,7 @@ std::unique_ptr<GDataRoot> CLibFanGauge_1::Build(int width, int height, int /*va
 std::unique_ptr<GDataRoot> CLibFanGauge_2::Build(int width, int height, int /*variant*/) {
   Recipe r(width, height);
   AddLayer(r, {3, 22, 94, 88, 90, 180, 0, 0, 6});
-  r.Add<GMemberLabel>([](GMemberLabel& e) {
-    e.text = L"SPORT";
-    At(e, 50, 52);
-    Font(e, 0xFFFFFFFF, 7);
-  });
+  Caption(r, L"SPORT", {0xFFFFFFFF, 7}, 50, 52);
   r.Add<GMemberCap>([](GMemberCap& e) {
     Style(e, 0);
     e.radius = 13;
@@ -172,20 +144,14 @@ std::unique_ptr<GDataRoot> CLibFanGauge_2::Build(int width, int height, int /*va
     Fill(e, 1, 0xFFED5300, 0xFFFF2B00);
     Shadow(e, 0.5f, 0.5f);
   });
-  ValueLabels(r, 34, 0, 0xFF000000, 5);
+  RoundTickLabels(r, {0xFF000000, 5}, 34, 0, 0);
   Ticks(r, 0.3, 5, 44, 0, 3, 0xFF848484, 0xFF000000, 0xFFF3F3F3);
   Ticks(r, 0.5, 10, 45, 0, 0, 0xFF848484, 0xFF000000, 0xFF7DA8DC);
   Ticks(r, 1, 3, 48, 0, 0, 0xFF848484, 0xFFFFFFFF, 0xFF7DA8DC);
   for (const Band& b : {Band{0, 30, 3, 0xFFFFFF00, 0xFF00FF00}, Band{30, 30, 0, 0xFFFFFF00, 0xFF00FF00},
                         Band{60, 40, 3, 0xFFFFFF00, 0xFFFF0000}})
     AddBand(r, 45, 3, 0, 5, 0xA07D7D7D, b);
-  r.Add<GMemberFrameRound>([](GMemberFrameRound& e) {
-    Style(e, 24);
-    Border(e, 4, 0.1f, 0xFF777777);
-    Fill(e, 3, 0xFFFFFFFF, 0xFFC3C3C3);
-    Rim(e, 8, 0xFF5F5F5F, 0xFF000000);
-    RimWidth(e, 5);
-  });
+  Frame(r, 24, {4, 0.1f, 0xFF777777}, {3, 0xFFFFFFFF, 0xFFC3C3C3}, {8, 0xFF5F5F5F, 0xFF000000}, 5);
   return r.Finish();
 }
 
@@ -200,7 +166,7 @@ std::unique_ptr<GDataRoot> CLibFanGauge_3::Build(int width, int height, int /*va
     Fill(e, 1, 0xFF3C3C3C, 0xFF000000);
     Shadow(e, 1, 1, 0x3C000000);
   });
-  ValueLabels(r, 40, 0, 0xFFFFFFFF, 4);
+  RoundTickLabels(r, {0xFFFFFFFF, 4}, 40, 0, 0);
   Ticks(r, 0.3, 2, 47, 0, 3, 0xFF848484, 0xFFFFFFFF, 0xFFF3F3F3);
   Ticks(r, 0.3, 3, 47, 0, 0, 0xFF848484, 0xFFFFFFFF, 0xFF7DA8DC);
   for (const Band& b : {Band{0, 30, 0, 0xFF538418, 0xFF00FF00}, Band{30, 30, 0, 0xFFB6A150, 0xFF00FF00},
@@ -251,7 +217,7 @@ std::unique_ptr<GDataRoot> CLibFanGauge_4::Build(int width, int height, int vari
     Fill(e, 0, s.needle, 0xFF000000);
     Shadow(e, 1, 1, 0x3C000000);
   });
-  ValueLabels(r, 33, 0, s.ink, 5);
+  RoundTickLabels(r, {s.ink, 5}, 33, 0, 0);
   Ticks(r, 0.3, 5, 47, 0, 4, 0xFF848484, s.ink, 0xFFF3F3F3);
   Ticks(r, 0.3, 10, 47, 0, 0, 0xFF848484, s.ink, 0xFF7DA8DC);
   for (size_t i = 0; i < s.bandCount; ++i) AddBand(r, 47, 5, 0, 5, 0xA07D7D7D, s.bands[i]);
@@ -270,11 +236,7 @@ std::unique_ptr<GDataRoot> CLibFanGauge_5::Build(int width, int height, int /*va
     e.decimals = 0;
     e.digitColor = 0xFFFFFFFF;
   });
-  r.Add<GMemberLabel>([](GMemberLabel& e) {
-    e.text = L"%";
-    At(e, 125, 50);
-    Font(e, 0xFFFFFFFF, 68, 1);
-  });
+  Caption(r, L"%", {0xFFFFFFFF, 68, 1}, 125, 50);
   AddLayer(r, {15, 31.7f, 70, 70, 120, 120, 0, 100, 6});
   r.Add<GMemberCap>([](GMemberCap& e) {
     Style(e, 0);
@@ -297,13 +259,7 @@ std::unique_ptr<GDataRoot> CLibFanGauge_5::Build(int width, int height, int /*va
                         Band{20, 40, 0, 0xFFFFFFFF, 0xFF00FF00}})
     AddBand(r, 40, 4, 1, 5, 0xA07D7D7D, b);
   AddLayer(r, {2, 25, 96, 50, 120, 120, 0, 100, 6});
-  r.Add<GMemberFrameRound>([](GMemberFrameRound& e) {
-    Style(e, 8);
-    Border(e, 4, 0.1f, 0xB4000000);
-    Fill(e, 0, 0xFF2D2D2D, 0xFF000000);
-    Rim(e, 7, 0xFF000000, 0xFFD2D2D2);
-    RimWidth(e, 2);
-  });
+  Frame(r, 8, {4, 0.1f, 0xB4000000}, {0, 0xFF2D2D2D, 0xFF000000}, {7, 0xFF000000, 0xFFD2D2D2}, 2);
   return r.Finish();
 }
 

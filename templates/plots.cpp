@@ -5,14 +5,13 @@
 #include "model/plot_layer.h"
 #include "model/plot_parts.h"
 #include "templates/recipe.h"
+#include "templates/recipe_blocks.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
 using namespace Templates;
 
 namespace {
-
-using Gdiplus::ARGB;
 
 void PlotArea(Draw3::GPlotControl& c, float x, float y, float w, float h) {
   c.plotArea.X = x;
@@ -21,16 +20,8 @@ void PlotArea(Draw3::GPlotControl& c, float x, float y, float w, float h) {
   c.plotArea.Height = h;
 }
 
-// A caption; its anchor and size are in units of the plot area.
-void Caption(Recipe& r, const wchar_t* text, double x, double y, ARGB color, double size, int bold,
-             double angle = 0) {
-  r.Add<GMemberLabel>([=](GMemberLabel& e) {
-    e.text = text;
-    At(e, x, y);
-    Font(e, color, size, bold);
-    if (angle != 0) e.angle = angle;
-  });
-}
+// Captions lie in units of the plot area; the Y captions are turned upright.
+constexpr auto kUpright = [](GMemberLabel& e) { e.angle = 270; };
 
 // The axis settings both charts share; colours are the caller's.
 void AxisScale(PlotAxisSettings& a, double tickOffset, int majorCount, int minorCount, double labelOffset) {
@@ -57,9 +48,9 @@ std::unique_ptr<GDataRoot> CLibPlot2::Build(int width, int height, int /*variant
     c.gridColor = 0xFF808080;
     c.percentData = 1;
   });
-  Caption(r, L"Dravimont Demo Chart", 50, -15, 0xFFFFFFFF, 14, 1);
-  Caption(r, L"X Axis", 50, 123, 0xFFFFFFFF, 12, 1);
-  Caption(r, L"Y Axis", -125, 50, 0xFFFFFFFF, 12, 1, 270);
+  Caption(r, L"Dravimont Demo Chart", {0xFFFFFFFF, 14, 1}, 50, -15);
+  Caption(r, L"X Axis", {0xFFFFFFFF, 12, 1}, 50, 123);
+  Caption(r, L"Y Axis", {0xFFFFFFFF, 12, 1}, -125, 50, kUpright);
   r.Add<DMMbPlotAxesX>([](DMMbPlotAxesX& e) {
     AxisScale(e.settings, -2, 11, 3, -2);
     e.settings.visible = 1;
@@ -115,12 +106,12 @@ std::unique_ptr<GDataRoot> CLibPlot3::Build(int width, int height, int /*variant
     c.areaColor2 = 0xFFFFFFBE;
     c.percentData = 1;
   });
-  Caption(r, L"Dravimont Demo Chart", 50, -24, 0xFF000000, 14, 0);
-  Caption(r, L"Production Report", 50, -10, 0xFF000000, 12, 0);
-  Caption(r, L"X Axis", 50, 122, 0xFF000000, 12, 0);
-  Caption(r, L"(time,days)", 50, 135, 0xFF000000, 11, 0);
-  Caption(r, L"Y Axis", -130, 50, 0xFF000000, 12, 0, 270);
-  Caption(r, L"(units/hour)", -120, 50, 0xFF000000, 11, 0, 270);
+  Caption(r, L"Dravimont Demo Chart", {0xFF000000, 14, 0}, 50, -24);
+  Caption(r, L"Production Report", {0xFF000000, 12, 0}, 50, -10);
+  Caption(r, L"X Axis", {0xFF000000, 12, 0}, 50, 122);
+  Caption(r, L"(time,days)", {0xFF000000, 11, 0}, 50, 135);
+  Caption(r, L"Y Axis", {0xFF000000, 12, 0}, -130, 50, kUpright);
+  Caption(r, L"(units/hour)", {0xFF000000, 11, 0}, -120, 50, kUpright);
   auto blackAxis = [](PlotAxisSettings& a, double tickOffset, int majorCount, int minorCount, double labelOffset) {
     AxisScale(a, tickOffset, majorCount, minorCount, labelOffset);
     a.lineColor = 0xFF000000;
