@@ -8,6 +8,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddHalvardCircular(all);
     AddHalvardLinear(all);
     AddFixedColorCircular(all);
+    AddCompasses(all);
     AddColorModeCircular(all);
     AddColorModeLinear(all);
     AddColorModeReadouts(all);
@@ -16,6 +17,10 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
+    AddFanGauges(all);
+    AddDialIndicators(all);
+    AddClib101029Circular(all);
+    AddPlots(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);
