@@ -13,6 +13,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddColorModeReadouts(all);
     AddThermometers(all);
     AddFlightCircular(all);
+    AddPanelMeters(all);
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
