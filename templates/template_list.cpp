@@ -14,6 +14,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddColorModeReadouts(all);
     AddThermometers(all);
     AddFlightCircular(all);
+    AddPanelMeters(all);
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
