@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 
+#include "catalog/catalog_windows.h"
 #include "catalog/gallery_registration.h"
 #include "shell/base/message_params.h"
 #include "shell/base/messages.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-constexpr int kStripSkinPng = 211;
 constexpr int kWaitingPng = 212;
-constexpr int kListFramePng = 214;
-constexpr int kListSelectedFramePng = 215;
-constexpr int kStripFramePng = 216;
-constexpr int kStripSelectedFramePng = 217;
-constexpr int kIconStripPng = 264;
-constexpr int kIconSize = 32;
 constexpr int32_t kNoVariantChosen = 1000;
 constexpr int kDefaultDocumentSize = 160;
 
@@ -58,19 +52,8 @@ int CWndStyle::OnCreate(LPCREATESTRUCT cs) {
   GetClientRect(&client);
   const int W = client.right - client.left;
   const int H = client.bottom - client.top;
-  GdiCanvas skin, normal, selected;
-  GdiCanvas::CreateFromPng(skin, kStripSkinPng);
-  GdiCanvas::CreateFromPng(normal, kStripFramePng);
-  GdiCanvas::CreateFromPng(selected, kStripSelectedFramePng);
-  const int h = skin.bitmap ? int(skin.bitmap->GetHeight()) : 0;
-  subTypeStrip.Create(this, RECT{0, H - h, W, H}, skin, normal, selected);
-  subTypeStrip.itemWidth = stripItemWidth;
-  subTypeStrip.itemHeight = stripItemHeight;
-  GdiCanvas::CreateFromPng(normal, kListFramePng);
-  GdiCanvas::CreateFromPng(selected, kListSelectedFramePng);
-  typeList.Create(this, RECT{0, 0, W, H - h}, normal, selected);
-  typeList.itemWidth = thumbnailWidth;
-  typeList.itemHeight = thumbnailHeight;
+  const int h = CreateVariantStrip(subTypeStrip, this, W, H, stripItemWidth, stripItemHeight);
+  CreatePictureList(typeList, this, RECT{0, 0, W, H - h}, thumbnailWidth, thumbnailHeight);
   return 0;
 }
 
@@ -87,15 +70,13 @@ void CWndStyle::BuildCatalogue() {
     catalogue.DeleteAll();
     RegisterGalleryEntries(catalogue, g_pDataMgr ? g_pDataMgr->currentRoot.get() : nullptr);
     GdiCanvas icons, waiting;
-    GdiCanvas::CreateFromPng(icons, kIconStripPng);
+    GdiCanvas::CreateFromPng(icons, kGroupIconStripPng);
     GdiCanvas::CreateFromPng(waiting, kWaitingPng);
     int position = 0;
     for (const GalleryGroup& group : GalleryGroups()) {
       const std::vector<CAtomBase*> entries = catalogue.GetCategory(group.key);
       if (entries.empty()) continue;
-      auto icon = std::make_unique<GdiCanvas>();
-      GdiCanvas::CopyFrom(*icon, icons, group.iconX, 0, kIconSize, kIconSize);
-      typeList.AddGroup(group.caption, position, std::move(icon));
+      typeList.AddGroup(group.caption, position, CutGroupIcon(icons, group.iconX));
       for (CAtomBase* entry : entries) typeList.AddItem(entry->GetName(), position, waiting, entry);
       if (group.key == kDesignGroupKey) {
         currentEntry = designEntry = entries.front();
@@ -134,22 +115,17 @@ void CWndStyle::SelectEntry(CAtomBase* entry) {
   typeList.SelectItem(typeList.FindItem(entry));
   typeList.Invalidate(TRUE);
   if (entry == nullptr) return;
-  subTypeStrip.RemoveAll();
-  int v = entry->selectedVariant;
-  GdiCanvas picture;
-  if (entry == designEntry) {
-    entry->RenderThumbnail(picture, stripItemWidth, stripItemHeight, 0);
-    subTypeStrip.AddItem(picture, L"Design", 0);
-    v = 0;
-  } else {
-    for (int i = 0; i < entry->variantCount; ++i) {
-      entry->RenderThumbnail(picture, stripItemWidth, stripItemHeight, i);
-      subTypeStrip.AddItem(picture, L"", i);
-    }
-  }
   stripEntry_ = entry;
+  if (entry != designEntry) {
+    ShowVariants(subTypeStrip, *entry, stripItemWidth, stripItemHeight);
+    return;
+  }
+  subTypeStrip.RemoveAll();
+  GdiCanvas picture;
+  entry->RenderThumbnail(picture, stripItemWidth, stripItemHeight, 0);
+  subTypeStrip.AddItem(picture, L"Design", 0);
   subTypeStrip.ResetScroll();
-  if (SubTypeItem* item = subTypeStrip.FindItem(v)) subTypeStrip.SetSelectedItem(item);
+  subTypeStrip.SetSelectedItem(subTypeStrip.FindItem(0));
   subTypeStrip.StartAnimation();
 }
 

@@ -1,5 +1,6 @@
 #include "catalog/new_element_window.h"
 
+#include "catalog/catalog_windows.h"
 #include "catalog/entries/element_factories.h"
 #include "catalog/entries/plot_channel_entry.h"
 #include "model/group.h"
@@ -11,13 +12,6 @@
 
 namespace {
 
-constexpr int kStripSkinPng = 211;
-constexpr int kListFramePng = 214;
-constexpr int kListSelectedFramePng = 215;
-constexpr int kStripFramePng = 216;
-constexpr int kStripSelectedFramePng = 217;
-constexpr int kIconStripPng = 264;
-constexpr int kIconSize = 32;
 constexpr int kButtonStripHeight = 30;
 constexpr int32_t kDateTimeGroup = 4;
 constexpr int32_t kPlotGroup = 10;
@@ -73,20 +67,10 @@ int CWndNewAtom::OnCreate(LPCREATESTRUCT cs) {
   const int H = client.bottom - client.top;
   buttonStrip.Create(this, RECT{0, H - kButtonStripHeight, W, H});
   buttonStrip.owner = GetParent();
-  GdiCanvas skin, normal, selected;
-  GdiCanvas::CreateFromPng(skin, kStripSkinPng);
-  GdiCanvas::CreateFromPng(normal, kStripFramePng);
-  GdiCanvas::CreateFromPng(selected, kStripSelectedFramePng);
-  const int h = skin.bitmap ? int(skin.bitmap->GetHeight()) : 0;
-  subTypeStrip.Create(this, RECT{0, H - kButtonStripHeight - h, W, H - kButtonStripHeight}, skin, normal, selected);
-  subTypeStrip.itemWidth = stripPictureWidth;
-  subTypeStrip.itemHeight = stripPictureHeight;
+  const int h =
+      CreateVariantStrip(subTypeStrip, this, W, H - kButtonStripHeight, stripPictureWidth, stripPictureHeight);
   subTypeStrip.ResetScroll();
-  GdiCanvas::CreateFromPng(normal, kListFramePng);
-  GdiCanvas::CreateFromPng(selected, kListSelectedFramePng);
-  typeList.Create(this, RECT{0, 0, W, H - kButtonStripHeight - h}, normal, selected);
-  typeList.itemWidth = listPictureWidth;
-  typeList.itemHeight = listPictureHeight;
+  CreatePictureList(typeList, this, RECT{0, 0, W, H - kButtonStripHeight - h}, listPictureWidth, listPictureHeight);
   typeList.RecalcLayout(1);
   return 0;
 }
@@ -125,16 +109,14 @@ void CWndNewAtom::FillCatalogue() {
 
   typeList.RemoveAll();
   GdiCanvas icons;
-  GdiCanvas::CreateFromPng(icons, kIconStripPng);
+  GdiCanvas::CreateFromPng(icons, kGroupIconStripPng);
   CAtomBase* first = nullptr;
   GdiCanvas picture;
   auto addGroups = [&](const Group* groups, size_t count) {
     for (size_t i = 0; i < count; ++i) {
       const std::vector<CAtomBase*> entries = catalogue.GetCategory(groups[i].key);
       if (entries.empty()) continue;
-      auto icon = std::make_unique<GdiCanvas>();
-      GdiCanvas::CopyFrom(*icon, icons, groups[i].iconX, 0, kIconSize, kIconSize);
-      typeList.AddGroup(groups[i].caption, int32_t(i), std::move(icon));
+      typeList.AddGroup(groups[i].caption, int32_t(i), CutGroupIcon(icons, groups[i].iconX));
       for (CAtomBase* entry : entries) {
         entry->RenderThumbnail(picture, listPictureWidth, listPictureHeight, 0);
         typeList.AddItem(entry->name, int32_t(i), picture, entry);
@@ -156,16 +138,8 @@ void CWndNewAtom::SelectAtom(CAtomBase* entry) {
   typeList.SelectItem(typeList.FindItem(entry));
   typeList.Invalidate(TRUE);
   if (entry == nullptr) return;
-  subTypeStrip.RemoveAll();
-  GdiCanvas picture;
-  for (int i = 0; i < entry->variantCount; ++i) {
-    entry->RenderThumbnail(picture, stripPictureWidth, stripPictureHeight, i);
-    subTypeStrip.AddItem(picture, L"", i);
-  }
   stripEntry_ = entry;
-  subTypeStrip.ResetScroll();
-  if (SubTypeItem* item = subTypeStrip.FindItem(entry->selectedVariant)) subTypeStrip.SetSelectedItem(item);
-  subTypeStrip.StartAnimation();
+  ShowVariants(subTypeStrip, *entry, stripPictureWidth, stripPictureHeight);
 }
 
 void CWndNewAtom::SelectVariant(int variant) {
