@@ -59,7 +59,7 @@ TEST_F(TreeTest, SelectByKeyNotifiesAndKeyZeroClears) {
   EXPECT_TRUE(page.received.empty()) << "emptying the tree sends nothing";
   EXPECT_EQ(tree.SelectByKey(nullptr), 1);
   tree.SelectFirst();
-  EXPECT_TRUE(Selections().empty());
+  EXPECT_EQ(Selections(), (Names{L"-", L"-"})) << "an empty tree still reports that nothing is selected";
 }
 
 TEST_F(TreeTest, PressSelectsAndReportsGlyphTogglesWithoutDrag) {
