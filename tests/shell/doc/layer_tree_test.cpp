@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "tests/shell/doc/tree_fixture.h"
 
 namespace doctest {
@@ -59,7 +62,7 @@ TEST_F(TreeTest, SelectByKeyNotifiesAndKeyZeroClears) {
   EXPECT_TRUE(page.received.empty()) << "emptying the tree sends nothing";
   EXPECT_EQ(tree.SelectByKey(nullptr), 1);
   tree.SelectFirst();
-  EXPECT_TRUE(Selections().empty());
+  EXPECT_EQ(Selections(), (Names{L"-", L"-"})) << "an empty tree still reports that nothing is selected";
 }
 
 TEST_F(TreeTest, PressSelectsAndReportsGlyphTogglesWithoutDrag) {
@@ -120,6 +123,23 @@ struct DropCase {
   const wchar_t* shape;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.what; }
+
+// "member down past its neighbour" -> "MemberDownPastItsNeighbour".
+std::string CaseName(const char* what) {
+  std::string name;
+  bool upper = true;
+  for (const char* p = what; *p; ++p) {
+    if (!std::isalnum(static_cast<unsigned char>(*p))) {
+      upper = true;
+      continue;
+    }
+    name += upper ? char(std::toupper(static_cast<unsigned char>(*p))) : *p;
+    upper = false;
+  }
+  return name;
+}
+
 class TreeDrops : public TreeTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(TreeDrops, LandsInTreeAndModelAndUndoes) {
@@ -153,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"member up past the layers' top", {2, 1, 0}, L"E3", 25, L"L1[E3,E1,E2] L2[] L3[]"},
                       DropCase{"layer down behind a block", {2, 1, 0}, L"L1", 110, L"L2[E3] L1[E1,E2] L3[]"},
                       DropCase{"layer up to the front", {2, 1, 0}, L"L3", 10, L"L3[] L1[E1,E2] L2[E3]"},
-                      DropCase{"layer up in front of the one above", {2, 1, 0}, L"L2", 120, L"L1[E1,E2] L2[E3] L3[]"}));
+                      DropCase{"layer up not far enough stays", {2, 1, 0}, L"L2", 120, L"L1[E1,E2] L2[E3] L3[]"}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(TreeTest, DropBackWhereItBeganReportsTheWayButMakesNoCommand) {
   Load({2, 1});
@@ -335,11 +356,7 @@ TEST_F(TreeTest, InsertItemPlacesNewRowsByReferenceAndMode) {
   for (const Case& c : cases) {
     Load({2, 1});
     auto source = MakeRoot({1, 0}, L"N");
-    std::vector<std::unique_ptr<LayerDataGroup>> items;
-    for (auto& layer : source->layers) {
-      auto item = design.MakeLayerItem(layer.get());
-      items.push_back(std::unique_ptr<LayerDataGroup>(static_cast<LayerDataGroup*>(item.release())));
-    }
+    auto items = design.CollectLayerItems(*source);
     tree.InsertItem(c.reference ? Obj(c.reference) : nullptr, std::move(items), c.layerMode);
     EXPECT_EQ(TreeShape(), c.shape) << c.what;
     EXPECT_EQ(Selected(), c.selected) << c.what;
