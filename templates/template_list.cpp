@@ -17,6 +17,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddClib101029Circular(all);
+    AddClib101029Combos(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);

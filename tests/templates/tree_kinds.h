@@ -1,7 +1,13 @@
 #pragma once
 // The element kinds of a built tree as one letter each, from the front to the back, layers
-// separated by '|', so a table test states a template's drawing order in one string.
+// separated by '|', so a table test states a template's drawing order in one string; and the
+// loop of such a table: each case built at 128 x 128 from the template list.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
+
+#include "templates/template_list.h"
 
 #include "model/data_root.h"
 #include "model/type_ids.h"
@@ -50,6 +56,24 @@ inline std::string Kinds(const GGauge::GDataRoot& root) {
 template <typename T>
 T& At(GGauge::GDataRoot& root, size_t layer, size_t element) {
   return dynamic_cast<T&>(*root.layers.at(layer)->children.at(element));
+}
+
+struct Case {
+  const char* name;
+  int variant;
+  const char* kinds;
+  void (*check)(GGauge::GDataRoot&);
+};
+
+inline void CheckCases(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.variant));
+    std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(c.name);
+    ASSERT_TRUE(entry);
+    std::unique_ptr<GGauge::GDataRoot> root = entry->Build(128, 128, c.variant);
+    EXPECT_EQ(Kinds(*root), c.kinds);
+    if (c.check) c.check(*root);
+  }
 }
 
 }  // namespace TreeKinds
