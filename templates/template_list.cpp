@@ -18,6 +18,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddRadialLinearNumeric(all);
     AddClib101029Circular(all);
     AddClib101029Combos(all);
+    AddLinearPanels(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);

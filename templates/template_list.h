@@ -44,6 +44,7 @@ void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
 void AddClib101029Circular(std::vector<TemplateInfo>& list);
 void AddClib101029Combos(std::vector<TemplateInfo>& list);
+void AddLinearPanels(std::vector<TemplateInfo>& list);
 void AddNumericReadouts(std::vector<TemplateInfo>& list);
 void AddStateIndicators(std::vector<TemplateInfo>& list);
 void AddKnobTemplates(std::vector<TemplateInfo>& list);
