@@ -14,11 +14,11 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddThermometers(all);
     AddFlightCircular(all);
     AddAircraft(all);
+    AddLinearPanels(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddClib101029Circular(all);
     AddClib101029Combos(all);
-    AddLinearPanels(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);

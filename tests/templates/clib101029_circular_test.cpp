@@ -20,7 +20,7 @@ using namespace GGauge;
 using TreeKinds::At;
 
 TEST(Clib101029CircularTest, RecipesAsStated) {
-  TreeKinds::CheckCases({
+  TreeKinds::CheckRecipes({
       {"CLib101029_Circular", 0, "I|I|NLLLLLBBBAF",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.Y, 28);

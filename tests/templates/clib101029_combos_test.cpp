@@ -21,7 +21,7 @@ using namespace GGauge;
 using TreeKinds::At;
 
 TEST(Clib101029CombosTest, RecipesAsStated) {
-  TreeKinds::CheckCases({
+  TreeKinds::CheckRecipes({
       {"CLib101029_2Scales", 0, "NLLTKK|NLLTKK|C|LLF|F",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.X, -136);

@@ -17,7 +17,7 @@ using namespace GGauge;
 using TreeKinds::At;
 
 TEST(LinearPanelsTest, RecipesAsStated) {
-  TreeKinds::CheckCases({
+  TreeKinds::CheckRecipes({
       {"CLib101105_Linear", 0, "PUSSHGGG|R|PUSSHGGG|R|PUSSHGGG|R",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.X, -16);
@@ -74,7 +74,7 @@ TEST(LinearPanelsTest, RecipesAsStated) {
          EXPECT_EQ(At<GMemberRangeLinearRect>(r, 1, 0).fill.type, 1);
          EXPECT_EQ(At<GMemberFrameRect>(r, 2, 0).rim.rimWidth, 8);
        }},
-      {"CLib101105_Linear4", 1, "LPUSS|H|R", nullptr},
+      {"CLib101105_Linear4", 1, "LPUSS|H|R", [](GDataRoot& r) { EXPECT_EQ(At<GMemberScalesLine>(r, 0, 4).length, 14); }},
       {"CLib101105_Linear5", 4, "LLUSSSSV|H|R",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.X, 40);
