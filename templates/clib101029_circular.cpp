@@ -2,23 +2,11 @@
 
 #include <array>
 
-#include "model/element_cap.h"
-#include "model/element_needles.h"
-#include "model/element_state_lamp.h"
 #include "templates/recipe_blocks.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
 using namespace Templates;
-
-namespace {
-
-void Lamp(Recipe& r, float x, float y, float size, int preset) {
-  PlainLayer(r, x, y, size, size);
-  r.Add<GMbIndicatorState>([=](GMbIndicatorState& e) { Preset(e, preset); });
-}
-
-}  // namespace
 
 std::unique_ptr<GDataRoot> CLib101029_Circular::Build(int width, int height, int /*variant*/) {
   Recipe r(width, height);

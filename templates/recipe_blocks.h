@@ -6,6 +6,7 @@
 // end (showFirst 0, an angle, decimals); nothing else is written.
 #include "model/element_cap.h"
 #include "model/element_needles.h"
+#include "model/element_state_lamp.h"
 #include "model/frame_styles.h"
 #include "model/label_element.h"
 #include "model/range_bands_circular.h"
@@ -76,6 +77,12 @@ inline void Range(GGauge::GGroupLayer& l, double minimum, double span) {
 // A layer with only its rect written.
 inline void PlainLayer(Recipe& r, float x, float y, float w, float h) {
   r.Layer([=](GGauge::GGroupLayer& l) { Rect(l, x, y, w, h); });
+}
+
+// A square layer holding one indicator lamp given only its colour preset.
+inline void Lamp(Recipe& r, float x, float y, float size, int preset) {
+  PlainLayer(r, x, y, size, size);
+  r.Add<GGauge::GMbIndicatorState>([=](GGauge::GMbIndicatorState& e) { Preset(e, preset); });
 }
 
 // shadow.enabled 0 / 1, written after the geometry.

@@ -16,11 +16,13 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddFlightCircular(all);
     AddPanelMeters(all);
     AddAircraft(all);
+    AddLinearPanels(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddFanGauges(all);
     AddDialIndicators(all);
     AddClib101029Circular(all);
+    AddClib101029Combos(all);
     AddPlots(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);

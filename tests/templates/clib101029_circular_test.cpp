@@ -18,16 +18,9 @@
 using namespace GGauge;
 
 using TreeKinds::At;
-using TreeKinds::Kinds;
 
 TEST(Clib101029CircularTest, RecipesAsStated) {
-  struct Case {
-    const char* name;
-    int variant;
-    const char* kinds;
-    void (*check)(GDataRoot&);
-  };
-  const Case cases[] = {
+  TreeKinds::CheckRecipes({
       {"CLib101029_Circular", 0, "I|I|NLLLLLBBBAF",
        [](GDataRoot& r) {
          EXPECT_EQ(r.layers[0]->rect.Y, 28);
@@ -133,15 +126,7 @@ TEST(Clib101029CircularTest, RecipesAsStated) {
            EXPECT_EQ(layer->sweepAngle, 300);
          }
        }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.variant));
-    std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(c.name);
-    ASSERT_TRUE(entry);
-    std::unique_ptr<GDataRoot> root = entry->Build(128, 128, c.variant);
-    EXPECT_EQ(Kinds(*root), c.kinds);
-    c.check(*root);
-  }
+  });
 }
 
 TEST(Clib101029CircularTest, OnlyTheFullTurnDialSpreadsItsMarkersForTheThumbnail) {
