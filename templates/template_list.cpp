@@ -14,6 +14,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddThermometers(all);
     AddFlightCircular(all);
     AddPanelMeters(all);
+    AddNumericPanelMeters(all);
     AddAircraft(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);

@@ -40,6 +40,7 @@ void AddColorModeReadouts(std::vector<TemplateInfo>& list);
 void AddThermometers(std::vector<TemplateInfo>& list);
 void AddFlightCircular(std::vector<TemplateInfo>& list);
 void AddPanelMeters(std::vector<TemplateInfo>& list);
+void AddNumericPanelMeters(std::vector<TemplateInfo>& list);
 void AddAircraft(std::vector<TemplateInfo>& list);
 void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
