@@ -16,6 +16,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddPanelMeters(all);
     AddNumericPanelMeters(all);
     AddAircraft(all);
+    AddLabwarePlain(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddNumericReadouts(all);

@@ -42,6 +42,7 @@ void AddFlightCircular(std::vector<TemplateInfo>& list);
 void AddPanelMeters(std::vector<TemplateInfo>& list);
 void AddNumericPanelMeters(std::vector<TemplateInfo>& list);
 void AddAircraft(std::vector<TemplateInfo>& list);
+void AddLabwarePlain(std::vector<TemplateInfo>& list);
 void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
 void AddNumericReadouts(std::vector<TemplateInfo>& list);
