@@ -17,6 +17,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddNumericPanelMeters(all);
     AddAircraft(all);
     AddLabwarePlain(all);
+    AddLabwareScaleLine(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
     AddNumericReadouts(all);

@@ -43,6 +43,7 @@ void AddPanelMeters(std::vector<TemplateInfo>& list);
 void AddNumericPanelMeters(std::vector<TemplateInfo>& list);
 void AddAircraft(std::vector<TemplateInfo>& list);
 void AddLabwarePlain(std::vector<TemplateInfo>& list);
+void AddLabwareScaleLine(std::vector<TemplateInfo>& list);
 void AddClocks(std::vector<TemplateInfo>& list);
 void AddRadialLinearNumeric(std::vector<TemplateInfo>& list);
 void AddNumericReadouts(std::vector<TemplateInfo>& list);

@@ -11,6 +11,7 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_linear.h"
 #include "templates/labware_plain.h"
+#include "templates/labware_scale_line.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
@@ -177,6 +178,71 @@ TEST(LabwareTest, PlainScalesAsStated) {
   }
 }
 
+TEST(LabwareTest, ScaleLineAsStated) {
+  struct Case {
+    const char* name;
+    int variant;
+    int shape;
+    void (*check)(GDataRoot&);
+  };
+  const Case cases[] = {
+      {"CLibLabware110719_12", 2, 27,
+       [](GDataRoot& r) {
+         EXPECT_EQ(LastVessel(r).fill.type, 7);
+         EXPECT_EQ(LastVessel(r).fill.color2, 0xFFD20000u);
+       }},
+      {"CLibLabware110719_13", 0, 0,
+       [](GDataRoot& r) {
+         EXPECT_EQ(LastVessel(r).fill.type, 6);
+         EXPECT_EQ(LastVessel(r).fill.color1, 0xFF820000u);
+         EXPECT_EQ(LastVessel(r).fill.color2, 0xFFFF0000u);
+       }},
+      {"CLibLabware110719_14", 0, 17,
+       [](GDataRoot& r) {
+         EXPECT_EQ(At<GMemberScalesTextLine>(r, 0, 0).showFirst, 1);
+         EXPECT_EQ(At<GMemberScalesLine>(r, 0, 1).showFirst, 1);
+         EXPECT_EQ(At<GMemberScalesLine>(r, 0, 2).showFirst, 0);
+         EXPECT_EQ(At<GMemberScalesTextLine>(r, 0, 0).font.color, 0xFFFFFFFFu);
+       }},
+      {"CLibLabware110730_1", 1, 21,
+       [](GDataRoot& r) {
+         EXPECT_EQ(r.layers[0]->rect.Y, 19);
+         EXPECT_EQ(At<GMemberScalesLine>(r, 0, 1).offset, 7);
+         EXPECT_EQ(At<GMemberRangeLinearRect>(r, 0, 3).startWidth, 0.4);
+       }},
+      {"CLibLabware110730_2", 3, 3, [](GDataRoot& r) { EXPECT_EQ(LastVessel(r).h1, 28); }},
+      {"CLibLabware110730_2", 4, 0, [](GDataRoot& r) { EXPECT_EQ(LastVessel(r).fill.color2, 0xFFFFFF00u); }},
+      {"CLibLabware110730_3", 2, 25,
+       [](GDataRoot& r) {
+         EXPECT_EQ(r.layers[0]->rect.Y, 23);
+         EXPECT_EQ(At<GMemberScalesTextLine>(r, 0, 0).offset, -8);
+         EXPECT_EQ(LastVessel(r).background.type, 5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.variant));
+    std::unique_ptr<GDataRoot> root = Build(c.name, c.variant);
+    EXPECT_EQ(Kinds(*root), "TKKRV");
+    EXPECT_EQ(root->layers[0]->span, 90);
+    EXPECT_EQ(root->layers[0]->divisions, 7);
+    auto& minor = At<GMemberScalesLine>(*root, 0, 1);
+    auto& major = At<GMemberScalesLine>(*root, 0, 2);
+    EXPECT_EQ(minor.ticks.minorTicks, 1);
+    EXPECT_EQ(major.ticks.minorTicks, 0);
+    EXPECT_EQ(major.ticks.minorCount, 4) << "major ticks are written as the minor ones";
+    EXPECT_EQ(At<GMemberScalesTextLine>(*root, 0, 0).font.bold, 0);
+    EXPECT_EQ(LastVessel(*root).shapeStyle, c.shape);
+    c.check(*root);
+  }
+
+  std::unique_ptr<GDataRoot> root = Build("CLibLabware110730_4", 0);
+  EXPECT_EQ(Kinds(*root), "D|V|LF");
+  EXPECT_EQ(At<GMbNumericalLed>(*root, 0, 0).style, 3);
+  EXPECT_EQ(At<GMbNeedleLabware>(*root, 1, 0).shapeStyle, 22);
+  EXPECT_EQ(At<GMemberLabel>(*root, 2, 0).text, L"Num 6");
+  for (int v : {1, -1}) EXPECT_EQ(TreeText(*Build("CLibLabware110730_4", v)), TreeText(*root));
+}
+
 TEST(LabwareTest, VariantsPastTheColourTablesKeepTheConstructorsLiquid) {
   const GMbNeedleLabware fresh;
   struct Case {
@@ -185,7 +251,8 @@ TEST(LabwareTest, VariantsPastTheColourTablesKeepTheConstructorsLiquid) {
   };
   const Case cases[] = {{"CLibLabware110719_1", 3, 0},   {"CLibLabware110719_3", 21, 0},
                         {"CLibLabware110719_6", 16, 0},  {"CLibLabware110719_8", 22, 1},
-                        {"CLibLabware110719_10", 33, 1}};
+                        {"CLibLabware110719_10", 33, 1}, {"CLibLabware110719_12", 6, 0},
+                        {"CLibLabware110719_13", 6, 0},  {"CLibLabware110719_14", 6, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<GDataRoot> past = Build(c.name, c.past);
@@ -221,7 +288,11 @@ TEST(LabwareTest, ThumbnailsFillTheVessels) {
                         {"CLibLabware110719_2", 2, 0, 45},  {"CLibLabware110719_2", 3, 0, 90},
                         {"CLibLabware110719_3", 0, 3, 76},  {"CLibLabware110719_4", 0, 3, 76},
                         {"CLibLabware110719_5", 0, 4, 530}, {"CLibLabware110719_6", 0, 2, 44},
-                        {"CLibLabware110719_8", 0, 2, 86},  {"CLibLabware110719_10", 0, 2, 50}};
+                        {"CLibLabware110719_8", 0, 2, 86},  {"CLibLabware110719_10", 0, 2, 50},
+                        {"CLibLabware110719_12", 0, 4, 47}, {"CLibLabware110719_13", 0, 4, 80},
+                        {"CLibLabware110719_14", 0, 4, 86}, {"CLibLabware110730_1", 0, 4, 80},
+                        {"CLibLabware110730_2", 0, 4, 65},  {"CLibLabware110730_3", 0, 4, 80},
+                        {"CLibLabware110730_4", 0, 0, 56},  {"CLibLabware110730_4", 1, 0, 56}};
   for (const Case& c : cases) {
     std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(c.name);
     std::unique_ptr<GDataRoot> root = entry->Build(128, 128, 0);
