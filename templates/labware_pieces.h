@@ -1,7 +1,10 @@
 #pragma once
 // Pieces the glassware templates share: the scale layer, value labels, tick marks and the vessel,
 // written in the recipes' notation.
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "model/element_columns.h"
 #include "model/tick_labels.h"
@@ -23,6 +26,13 @@ struct Place {  // placement / offset
   int placement;
   double offset;
 };
+
+// The shape of a table row; none outside the table.
+template <std::size_t N>
+std::optional<int> ShapeAt(const std::array<int, N>& shapes, int index) {
+  const int* shape = Row(shapes, index);
+  return shape ? std::optional<int>(*shape) : std::nullopt;
+}
 
 // A glassware layer: rect, the range where the recipe names one, division count.
 inline void GlassLayer(Recipe& r, float x, float y, float w, float h, int divisions,

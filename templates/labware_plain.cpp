@@ -24,12 +24,6 @@ ShapeAndColour Pick(int variant, int shapeCount, const std::array<ARGB, N>& colo
   return {variant % shapeCount, Row(colours, variant / shapeCount)};
 }
 
-template <std::size_t N>
-std::optional<int> ShapeAt(const std::array<int, N>& shapes, int index) {
-  const int* shape = Row(shapes, index);
-  return shape ? std::optional<int>(*shape) : std::nullopt;
-}
-
 std::optional<Look> SolidLiquid(const ARGB* colour) {
   return colour ? std::optional<Look>(Look{0, *colour, 0xFF96C850}) : std::nullopt;
 }

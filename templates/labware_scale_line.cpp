@@ -60,13 +60,6 @@ void LiquidChoiceVessel(Recipe& r, int shape, int fillType, const std::array<std
          Look{7, 0xFFC5C5C5, 0xFFF3F3F3});
 }
 
-// The shape-choice vessels leave the constructor's shape 0 outside their table.
-template <std::size_t N>
-std::optional<int> ShapeAt(const std::array<int, N>& shapes, int variant) {
-  const int* shape = Row(shapes, variant);
-  return shape ? std::optional<int>(*shape) : std::nullopt;
-}
-
 void DemoAt80(GDataRoot* root) { SetValueAt(root, 1, 5, 80); }
 
 }  // namespace

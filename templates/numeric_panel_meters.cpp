@@ -3,10 +3,7 @@
 #include <array>
 
 #include "model/element_readouts.h"
-#include "model/element_state_lamp.h"
-#include "model/frame_styles.h"
-#include "model/label_element.h"
-#include "templates/recipe.h"
+#include "templates/panel_meter_pieces.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
@@ -15,43 +12,7 @@ using Gdiplus::ARGB;
 
 namespace {
 
-void Plain(Recipe& r, float x, float y, float w, float h) {
-  r.Layer([=](GGroupLayer& l) { Rect(l, x, y, w, h); });
-}
-
-// A bold that is false is not written.
-void Label(Recipe& r, const wchar_t* text, ARGB color, double size, bool bold, double x, double y) {
-  r.Add<GMemberLabel>([&](GMemberLabel& e) {
-    e.text = text;
-    if (bold)
-      Font(e, color, size, 1);
-    else
-      Font(e, color, size);
-    At(e, x, y);
-  });
-}
-
-struct Fl {
-  int type;
-  ARGB c1, c2;
-};
-
-// Frames without an outline; a null fill is not written.
-void Frame(Recipe& r, int style, const Fl* fill, Fl rim, double rimWidth) {
-  r.Add<GMemberFrameRound>([&](GMemberFrameRound& e) {
-    Style(e, style);
-    Border(e, 5, 0.1f, 0xFF000000);
-    if (fill) Fill(e, fill->type, fill->c1, fill->c2);
-    Rim(e, rim.type, rim.c1, rim.c2);
-    RimWidth(e, rimWidth);
-  });
-}
-
-void Frame(Recipe& r, int style, Fl fill, Fl rim, double rimWidth) { Frame(r, style, &fill, rim, rimWidth); }
-
-void Lamp(Recipe& r, int preset) {
-  r.Add<GMbIndicatorState>([=](GMbIndicatorState& e) { Preset(e, preset); });
-}
+constexpr Bd kNoBorder{5, 0.1f, 0xFF000000};
 
 // The hour meters' white-on-black read-outs with yellow decimals.
 void HourCounter(Recipe& r, int digits, int decimals) {
@@ -107,11 +68,11 @@ std::unique_ptr<GDataRoot> CLib101102_DianQi_9::Build(int width, int height, int
   Label(r, L"L3", 0xFFFFFFFF, 17, true, -19, 80);
   Label(r, L"L2", 0xFFFFFFFF, 17, true, -19, 50);
   Label(r, L"L1", 0xFFFFFFFF, 17, true, -19, 20);
-  Frame(r, 19, {0, 0xFFEEEEEE, 0xFFD2D2D2}, {5, 0xFF9B9B9B, 0xFF676767}, 3);
+  Frame(r, 19, kNoBorder, {0, 0xFFEEEEEE, 0xFFD2D2D2}, {5, 0xFF9B9B9B, 0xFF676767}, 3);
   Plain(r, 8, 3, 84, 94);  // the panel; other variants keep the constructor's fill
   Label(r, L"No 50016", 0xFFFFFFFF, 6, false, 80, 81);
   Label(r, L"Dravimont", 0xFFFFFFFF, 7, true, 26, 95);
-  Frame(r, panel ? panel->style : 19, panel ? &panel->fill : nullptr, kTubeRim, 1.2);
+  Frame(r, panel ? panel->style : 19, kNoBorder, panel ? &panel->fill : nullptr, kTubeRim, 1.2);
   return r.Finish();
 }
 
@@ -162,7 +123,7 @@ std::unique_ptr<GDataRoot> CLib101102_DianQi_10::Build(int width, int height, in
   Plain(r, 3, 3, 94, 94);  // the panel
   Label(r, L"Digital Meter", 0xFFFFFFFF, 7, true, 50, 8.5);
   Label(r, L"Dravimont Software", 0xFFFFFFFF, 5, false, 50, 94);
-  Frame(r, 7, {0, 0xFF000000, 0xFF141414}, kTubeRim, 1.2);
+  Frame(r, 7, kNoBorder, {0, 0xFF000000, 0xFF141414}, kTubeRim, 1.2);
   return r.Finish();
 }
 
@@ -177,12 +138,12 @@ std::unique_ptr<GDataRoot> CLib101102_DianQi_13::Build(int width, int height, in
   Plain(r, 22, 40, 56, 11);  // the read-out
   HourCounter(r, 9, 2);
   Plain(r, 19, 37, 62, 17);  // its frame
-  Frame(r, 18, {0, 0xFF585858, 0xFF141414}, kBlackRim, 10);
+  Frame(r, 18, kNoBorder, {0, 0xFF585858, 0xFF141414}, kBlackRim, 10);
   Plain(r, 6, 6, 88, 88);  // the face
   Label(r, L"h", 0xFF282828, 15, false, 91, 46);
   Label(r, L"hour meter", 0xFF323232, 11, false, 50, 63);
   Label(r, L"Dravimont", 0xFF4B4B4B, 7, false, 82, 93);
-  Frame(r, 18, {0, 0xFFFFFFFF, 0xFF141414}, kFaceRim, 2.6);
+  Frame(r, 18, kNoBorder, {0, 0xFFFFFFFF, 0xFF141414}, kFaceRim, 2.6);
   return r.Finish();
 }
 
@@ -196,15 +157,15 @@ std::unique_ptr<GDataRoot> CLib101102_DianQi_14::Build(int width, int height, in
   Label(r, L"TENTHS", 0xFFFFFFFF, 9, false, 98, 37);
   Label(r, L"FULL HOURS", 0xFFFFFFFF, 9, false, 20, 37);
   Plain(r, 70, 38, 25, 28);  // red strip
-  Frame(r, 4, {0, 0xFFFF0000, 0xFF141414}, kBlackRim, 10);
+  Frame(r, 4, kNoBorder, {0, 0xFFFF0000, 0xFF141414}, kBlackRim, 10);
   Plain(r, 5, 38, 66, 28);  // black strip
-  Frame(r, 4, {0, 0xFF000000, 0xFF141414}, kBlackRim, 10);
+  Frame(r, 4, kNoBorder, {0, 0xFF000000, 0xFF141414}, kBlackRim, 10);
   Plain(r, 3, 20, 94, 60);  // the face
   Label(r, L"E L A P S E D       T I M E", 0xFF000000, 13, false, 50, 20);
   Label(r, L"120 VOLTS", 0xFF000000, 8, false, -3, 81);
   Label(r, L"80 HERTZ", 0xFF000000, 8, false, 105, 81);
   Label(r, L"Dravimont", 0xFF000000, 9, false, 50, 88);
-  Frame(r, 18, {5, 0xFFFFFFFF, 0xFFD7D7D7}, kFaceRim, 2.6);
+  Frame(r, 18, kNoBorder, {5, 0xFFFFFFFF, 0xFFD7D7D7}, kFaceRim, 2.6);
   return r.Finish();
 }
 

@@ -13,37 +13,23 @@
 #include "templates/labware_plain.h"
 #include "templates/labware_scale_line.h"
 #include "templates/template_list.h"
+#include "tests/templates/tree_kinds.h"
 
 using namespace GGauge;
+using TemplateTests::At;
 
 namespace {
 
-// Element kinds layer by layer, front to back, layers divided by '|': T labels, K tick marks,
-// R scale line, V vessel, D read-out, L label, F frame.
+// T labels, K tick marks, R scale line, V vessel, D read-out, L label, F frame.
 std::string Kinds(const GDataRoot& root) {
-  std::string out;
-  for (const auto& layer : root.layers) {
-    if (!out.empty()) out += '|';
-    for (const auto& e : layer->children) {
-      switch (e->typeId) {
-        case kTypeGMemberScalesTextLine: out += 'T'; break;
-        case kTypeGMemberScalesLine: out += 'K'; break;
-        case kTypeGMemberRangeLinearRect: out += 'R'; break;
-        case kTypeGMbNeedleLabware: out += 'V'; break;
-        case kTypeGMbNumericalLed: out += 'D'; break;
-        case kTypeGMemberLabel: out += 'L'; break;
-        case kTypeGMemberFrameRect: out += 'F'; break;
-        case kTypeGMemberFrameRound: out += 'F'; break;
-        default: out += '?';
-      }
-    }
-  }
-  return out;
-}
-
-template <typename T>
-T& At(GDataRoot& root, size_t layer, size_t element) {
-  return dynamic_cast<T&>(*root.layers.at(layer)->children.at(element));
+  return TemplateTests::Kinds(root, {{kTypeGMemberScalesTextLine, 'T'},
+                                     {kTypeGMemberScalesLine, 'K'},
+                                     {kTypeGMemberRangeLinearRect, 'R'},
+                                     {kTypeGMbNeedleLabware, 'V'},
+                                     {kTypeGMbNumericalLed, 'D'},
+                                     {kTypeGMemberLabel, 'L'},
+                                     {kTypeGMemberFrameRect, 'F'},
+                                     {kTypeGMemberFrameRound, 'F'}});
 }
 
 std::unique_ptr<GDataRoot> Build(const char* name, int variant) {

@@ -10,33 +10,19 @@
 #include "model/frame_styles.h"
 #include "model/label_element.h"
 #include "templates/template_list.h"
+#include "tests/templates/tree_kinds.h"
 
 using namespace GGauge;
+using TemplateTests::At;
 
 namespace {
 
-// Element kinds layer by layer, front to back, layers divided by '|': D read-out, L label,
-// S state lamp, F frame.
+// D read-out, L label, S state lamp, F frame.
 std::string Kinds(const GDataRoot& root) {
-  std::string out;
-  for (const auto& layer : root.layers) {
-    if (!out.empty()) out += '|';
-    for (const auto& e : layer->children) {
-      switch (e->typeId) {
-        case kTypeGMbNumericalLed: out += 'D'; break;
-        case kTypeGMemberLabel: out += 'L'; break;
-        case kTypeGMbIndicatorState: out += 'S'; break;
-        case kTypeGMemberFrameRound: out += 'F'; break;
-        default: out += '?';
-      }
-    }
-  }
-  return out;
-}
-
-template <typename T>
-T& At(GDataRoot& root, size_t layer, size_t element) {
-  return dynamic_cast<T&>(*root.layers.at(layer)->children.at(element));
+  return TemplateTests::Kinds(root, {{kTypeGMbNumericalLed, 'D'},
+                                     {kTypeGMemberLabel, 'L'},
+                                     {kTypeGMbIndicatorState, 'S'},
+                                     {kTypeGMemberFrameRound, 'F'}});
 }
 
 }  // namespace
