@@ -5,13 +5,10 @@
 
 #include "model/element_cap.h"
 #include "model/element_needles.h"
-#include "model/element_state_lamp.h"
-#include "model/frame_styles.h"
-#include "model/label_element.h"
 #include "model/range_bands_circular.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
-#include "templates/recipe.h"
+#include "templates/panel_meter_pieces.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;
@@ -20,23 +17,10 @@ using Gdiplus::ARGB;
 
 namespace {
 
-// border t / w / c, fill (or rim) t / c1 / c2, clip x, y, w, h
-struct Bd {
-  int type;
-  float width;
-  ARGB color;
-};
-struct Fl {
-  int type;
-  ARGB c1, c2;
-};
+// clip x, y, w, h
 struct Clip {
   float x, y, w, h;
 };
-
-void Plain(Recipe& r, float x, float y, float w, float h) {
-  r.Layer([=](GGroupLayer& l) { Rect(l, x, y, w, h); });
-}
 
 // A layer with an arc; a division count of 0 is not written.
 void Arc(Recipe& r, float x, float y, float w, float h, double start, double sweep, int divisions) {
@@ -85,20 +69,6 @@ void Needle(Recipe& r, int style, Bd b, Fl f, double width, double length, doubl
   });
 }
 
-// A bold that is false is not written; an angle only where the recipe names one.
-void Label(Recipe& r, const wchar_t* text, ARGB color, double size, bool bold, double x, double y,
-           std::optional<double> angle = {}) {
-  r.Add<GMemberLabel>([&](GMemberLabel& e) {
-    e.text = text;
-    if (bold)
-      Font(e, color, size, 1);
-    else
-      Font(e, color, size);
-    At(e, x, y);
-    if (angle) e.angle = *angle;
-  });
-}
-
 void Texts(Recipe& r, ARGB color, double size, bool bold, double radius, int placement, int textStyle, int decimals) {
   r.Add<GMemberScalesTextRound>([&](GMemberScalesTextRound& e) {
     if (bold)
@@ -136,19 +106,6 @@ void Band(Recipe& r, Bd b, Fl f, double start, double span, double w1, double w2
     e.radius = radius;
     e.placement = placement;
   });
-}
-
-void Frame(Recipe& r, int style, Bd b, Fl f, Fl rim, double rimWidth) {
-  r.Add<GMemberFrameRound>([&](GMemberFrameRound& e) {
-    Style(e, style);
-    Look(e, b, f);
-    Rim(e, rim.type, rim.c1, rim.c2);
-    RimWidth(e, rimWidth);
-  });
-}
-
-void Lamp(Recipe& r, int preset) {
-  r.Add<GMbIndicatorState>([=](GMbIndicatorState& e) { Preset(e, preset); });
 }
 
 // The pieces most meters repeat.

@@ -15,7 +15,10 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddThermometers(all);
     AddFlightCircular(all);
     AddPanelMeters(all);
+    AddNumericPanelMeters(all);
     AddAircraft(all);
+    AddLabwarePlain(all);
+    AddLabwareScaleLine(all);
     AddLinearPanels(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);

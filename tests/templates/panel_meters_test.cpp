@@ -14,37 +14,23 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
 #include "templates/template_list.h"
+#include "tests/templates/tree_kinds.h"
 
 using namespace GGauge;
+using TreeKinds::At;
 
 namespace {
 
-// Element kinds layer by layer, front to back, layers divided by '|': C cap, N needle, L label,
-// T tick labels, K tick marks, B band, F frame, S state lamp.
+// C cap, N needle, L label, T tick labels, K tick marks, B band, F frame, S state lamp.
 std::string Kinds(const GDataRoot& root) {
-  std::string out;
-  for (const auto& layer : root.layers) {
-    if (!out.empty()) out += '|';
-    for (const auto& e : layer->children) {
-      switch (e->typeId) {
-        case kTypeGMemberCap: out += 'C'; break;
-        case kTypeGMemberNeedleRound: out += 'N'; break;
-        case kTypeGMemberLabel: out += 'L'; break;
-        case kTypeGMemberScalesTextRound: out += 'T'; break;
-        case kTypeGMemberScalesRound: out += 'K'; break;
-        case kTypeGMbRangeCircularAdom: out += 'B'; break;
-        case kTypeGMemberFrameRound: out += 'F'; break;
-        case kTypeGMbIndicatorState: out += 'S'; break;
-        default: out += '?';
-      }
-    }
-  }
-  return out;
-}
-
-template <typename T>
-T& At(GDataRoot& root, size_t layer, size_t element) {
-  return dynamic_cast<T&>(*root.layers.at(layer)->children.at(element));
+  return TreeKinds::Kinds(root, {{kTypeGMemberCap, 'C'},
+                                     {kTypeGMemberNeedleRound, 'N'},
+                                     {kTypeGMemberLabel, 'L'},
+                                     {kTypeGMemberScalesTextRound, 'T'},
+                                     {kTypeGMemberScalesRound, 'K'},
+                                     {kTypeGMbRangeCircularAdom, 'B'},
+                                     {kTypeGMemberFrameRound, 'F'},
+                                     {kTypeGMbIndicatorState, 'S'}});
 }
 
 }  // namespace
