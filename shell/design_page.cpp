@@ -4,6 +4,8 @@
 #include "shell/base/debug_trace.h"
 #include "shell/base/main_layout.h"
 #include "shell/base/message_params.h"
+#include "pages/page_registry.h"
+#include "pages/page_table.h"
 #include "shell/doc/data_mgr.h"
 #include "shell/doc/tree_commands.h"
 #include "shell/layer_item_factory.h"
@@ -41,10 +43,10 @@ int CWndDeveloper::OnCreate(LPCREATESTRUCT cs) {
   const int left = layout.designLeftColumn, right = layout.designRightColumn;
 
   container.Create(this, RECT{left, T, R - right, B});
-  CreatePropertyPages(container);
+  if (CDevDataMgr* registry = CDevDataMgr::Get()) RegisterSettingPages(*registry, container);
   strip.Create(this, RECT{0, T, left, T + 26});
   strip.owner = this;
-  tree.Create(this, RECT{0, T + 26, left, B});
+  tree.Create(RECT{0, T + 26, left, B}, this);
   newElementPage.Create(this, client);
   newElementPage.ShowWindow(SW_HIDE);
 
@@ -69,12 +71,13 @@ void CWndDeveloper::RebuildLayerList() {
   if (GDataRoot* root = Manager().currentRoot.get()) {
     for (size_t i = 0; i < root->layers.size(); ++i) {
       GGroupLayer* layer = root->layers[i].get();
-      LayerDataGroup* group = tree.InsertGroup(static_cast<int>(i), MakeGroupItem(layer, IconStrip()).release());
-      for (auto& child : layer->children) group->members.push_back(MakeMemberItem(child.get(), IconStrip()).release());
+      std::unique_ptr<LayerDataGroup> group = MakeGroupItem(layer, IconStrip());
+      for (auto& child : layer->children) group->members.push_back(MakeMemberItem(child.get(), IconStrip()));
+      tree.InsertGroup(i, std::move(group));
     }
   }
   tree.SelectFirst();
-  tree.UpdateLayout(1);
+  tree.UpdateLayout(TRUE);
   newPageShown = 0;
 }
 
@@ -95,7 +98,8 @@ void CWndDeveloper::RefreshPreviews() {
   CDataMgr& m = Manager();
   DebugTrace(L"InitPreviewCtrl 内");
   gaugePreview.SetGauge(m.currentRoot.get());
-  const GDataSystem* e = m.CurrentElement();
+  CDevDataMgr* registry = CDevDataMgr::Get();
+  const GDataSystem* e = registry ? registry->currentElement : nullptr;
   RECT r{};
   partPreview.GetClientRect(&r);
   if (!e) {
@@ -149,7 +153,7 @@ LRESULT CWndDeveloper::OnAddNewElement(WPARAM, LPARAM) {
     GDataRoot* built = entry->Build(0, 0, entry->selectedVariant);
     const int layerMode = entry->placementKind == 1 ? 1 : 0;
     auto* command = new CCommandAddAtom;
-    command->SetElements(tree.SelectedKey(), layerMode, built);
+    command->SetElements(tree.GetSelectedKey(), layerMode, built);
     Manager().ExecuteCommand(command);
   }
   newElementPage.Empty();
@@ -157,7 +161,7 @@ LRESULT CWndDeveloper::OnAddNewElement(WPARAM, LPARAM) {
 }
 
 LRESULT CWndDeveloper::OnDeleteElement(WPARAM, LPARAM) {
-  GDataSystem* key = tree.SelectedKey();
+  GDataSystem* key = tree.GetSelectedKey();
   if (!key || !Manager().currentRoot) return 0;
   GDataSystem* previous = Manager().currentRoot->FindPrevious(key);
   Manager().ExecuteCommand(new CCommandDelete(key, previous));
@@ -166,23 +170,24 @@ LRESULT CWndDeveloper::OnDeleteElement(WPARAM, LPARAM) {
 
 void CWndDeveloper::OnLayerSelected(GDataSystem* key) {
   strip.deleteButton.SetDisabled(IsPlotFrame(key) ? TRUE : FALSE);
-  Manager().ShowSettingDlg(key);
+  if (CDevDataMgr* registry = CDevDataMgr::Get()) registry->ShowSettingDlg(key);
   RefreshPreviews();
 }
 
 void CWndDeveloper::OnLayerItemDropped(GDataSystem* oldPrevious, GDataSystem* newPrevious) {
-  Manager().ExecuteCommand(new CCommandMoved(oldPrevious, newPrevious, tree.SelectedKey()));
+  Manager().ExecuteCommand(new CCommandMoved(oldPrevious, newPrevious, tree.GetSelectedKey()));
 }
 
 void CWndDeveloper::OnLayerItemReordered(GDataSystem* selected, GDataSystem* previous) {
   GDataRoot* root = Manager().currentRoot.get();
   if (!root || !selected) return;
+  GDataSystem* original = root->FindPrevious(selected);
   std::unique_ptr<GDataSystem> taken = root->RemoveObject(selected);
   if (!taken) return;
-  // An object that finds no place goes back where it was, never lost.
-  GDataSystem* before = previous;
-  if (std::unique_ptr<GDataSystem> back = root->InsertObject(std::move(taken), before)) {
-    (void)back.release();  // placeholder: handled at merge
+  // An object with no place after the new neighbour goes back where it was; none is ever lost.
+  if (std::unique_ptr<GDataSystem> back = root->InsertObject(std::move(taken), previous)) {
+    // Its own old place always takes it; the tree still shows it, so it is never freed here.
+    if (std::unique_ptr<GDataSystem> still = root->InsertObject(std::move(back), original)) (void)still.release();
   }
   RefreshPreviews();
 }

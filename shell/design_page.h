@@ -27,7 +27,8 @@ class CWndDeveloper : public CWnd, public IDesignPage {
   // command; the previews are refreshed either way.
   void LoadPendingRoot();
   void RefreshPreviews() override;
-  std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot& source) override;
+  // Group items with their member items for every layer of the source, in order.
+  std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot& source);
   std::unique_ptr<LayerObj> MakeLayerItem(GGauge::GDataSystem* object) override;
   CMultiLayerControl* GetLayerTree() override { return &tree; }
   // The host leaves the page: the new-element view, if open, is cancelled.

@@ -65,7 +65,7 @@ int LayerIconX(const GDataSystem& object) {
   if (object.IsLayer()) {
     switch (object.typeId) {
       case kTypeGGroupLayer: return 140;
-      case 1548: return 1036;
+      case kTypeGRotateLayer: return 1036;
       case kTypeDMPlotLayer: case kTypeDMXYPlotLayer: return 812;
       default: return 280;
     }
@@ -75,7 +75,7 @@ int LayerIconX(const GDataSystem& object) {
 
 std::wstring LayerItemName(const GDataSystem& object) {
   if (object.IsLayer()) {
-    return object.typeId == kTypeGGroupLayer || object.typeId == 1548 ? object.instanceName : std::wstring();
+    return object.typeId == kTypeGGroupLayer || object.typeId == kTypeGRotateLayer ? object.instanceName : std::wstring();
   }
   return ShowsMemberName(object) ? object.instanceName : std::wstring();
 }
