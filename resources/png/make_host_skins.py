@@ -9,7 +9,6 @@
   caption_buttons.svg PNG 129, 42 x 56: 14 x 14 frames, 3 per row (0 normal, 1 hover, 2 pressed);
                      row 0 minimise, row 2 (y 28) close
   about_button.svg   PNG 131, 48 x 24: two 24 x 24 frames (0 normal, 1 hover)
-  live_strip.svg     PNG 255, 16 x 30: the live view's strip skin (caps 3 wide, middle 10)
   live_play.svg      PNG 254, 100 x 22: four 25 x 22 frames: 0 pause, 1 pause hovered (running),
                      2 play, 3 play hovered (paused)
   live_list.svg      PNG 256, 408 x 22: three 136 x 22 frames (0 disabled, 1 normal, 2 pressed)
@@ -161,16 +160,6 @@ caption_buttons()
 about_button()
 
 
-def live_strip():
-    body = """  <defs><linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d8d8d4"/>
-    <stop offset="1" stop-color="#a5a5a1"/></linearGradient></defs>
-  <rect x="0" y="0" width="16" height="30" fill="url(#s)"/>
-  <rect x="0" y="0" width="16" height="1" fill="#2a2a2a"/>
-  <rect x="0" y="0" width="1" height="30" fill="#8a8a86"/><rect x="15" y="0" width="1" height="30" fill="#8a8a86"/>
-"""
-    write("live_strip.svg", 16, 30, body, "Live-view strip skin, PNG 255")
-
-
 def live_play():
     out = []
     for k in range(4):
@@ -195,6 +184,5 @@ def live_list():
     write("live_list.svg", 408, 22, "\n".join(out) + "\n", "Live-view element-list button, PNG 256")
 
 
-live_strip()
 live_play()
 live_list()
