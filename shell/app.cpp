@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include "pages/page_registry.h"
 #include "shell/base/main_layout.h"
 #include "shell/doc/data_mgr.h"
 #include "shell/main_frame.h"
@@ -31,7 +30,6 @@ InitGDIPlus& DrawingLayerUsers() {
 
 BOOL CDialCraftApp::InitInstance() {
   DrawingLayerUsers().AddUser();
-  CDataMgr::SetPageRegistryFactory(&CDevDataMgr::Make);
   CDataMgr* manager = CDataMgr::CreateInstance();
   manager->CreateResources();
   CWinApp::InitInstance();

@@ -1,8 +1,8 @@
 #pragma once
-// Stand-in for the gallery page until the catalogue's gallery window joins the build.
+// Until the gallery window joins the build, the host shows this empty page in its place.
 #include "platform/afx/wnd.h"
 
-class CWndStyle : public CWnd {
+class GalleryPageStandIn : public CWnd {
  public:
   void BuildCatalogue() {}
   CWnd* TemplateList() { return this; }

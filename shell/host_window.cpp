@@ -211,7 +211,7 @@ void CWndHost::ShowPage(CCartoonButton* tab) {
       galleryPage.freshCatalogue = 1;
       cameFromGallery = 0;
     }
-    UpdateUndoRedo();
+    Manager().UpdateUndoRedoButtons();
     UpdateToolButtons(FALSE);
     designPage.LoadPendingRoot();
   } else {
@@ -231,19 +231,13 @@ void CWndHost::ShowPage(CCartoonButton* tab) {
 void CWndHost::OnUndo() {
   Manager().commandStack.Undo();
   designPage.RefreshPreviews();
-  UpdateUndoRedo();
+  Manager().UpdateUndoRedoButtons();
 }
 
 void CWndHost::OnRedo() {
   Manager().commandStack.Redo();
   designPage.RefreshPreviews();
-  UpdateUndoRedo();
-}
-
-void CWndHost::UpdateUndoRedo() {
-  const CommandStack& s = Manager().commandStack;
-  undoButton.SetDisabled(s.undoList.empty() ? TRUE : FALSE);
-  redoButton.SetDisabled(s.redoList.empty() ? TRUE : FALSE);
+  Manager().UpdateUndoRedoButtons();
 }
 
 void CWndHost::DisableUndoRedo() {

@@ -41,8 +41,6 @@ class CWndHost : public CWnd {
   void OnRedo();
   // Open and save stay disabled; save as follows the argument.
   void UpdateToolButtons(BOOL saveDisabled);
-  // Undo and redo disabled exactly when their lists are empty.
-  void UpdateUndoRedo();
   void DisableUndoRedo();
 
   void DrawCaption(Gdiplus::Graphics& g, const Gdiplus::RectF& r);
@@ -51,7 +49,7 @@ class CWndHost : public CWnd {
   SkinFrame skin;
   CCartoonButton galleryTab, designTab, previewTab;
   int cameFromGallery = 0;
-  CWndStyle galleryPage;
+  GalleryPageStandIn galleryPage;
   CWndDeveloper designPage;
   CWndView viewPage;
   CCartoonButton redoButton, undoButton;

@@ -37,8 +37,8 @@ bool Read(const char* path, Shot& shot) {
   if (d.size() < 100) return false;
   const uint32_t headerSize = BigEndian(d, 0), format = BigEndian(d, 8), width = BigEndian(d, 16),
                  height = BigEndian(d, 20), byteOrder = BigEndian(d, 28), bpp = BigEndian(d, 44),
-                 stride = BigEndian(d, 48), red = BigEndian(d, 60), green = BigEndian(d, 64),
-                 blue = BigEndian(d, 68), colours = BigEndian(d, 76);
+                 stride = BigEndian(d, 48), red = BigEndian(d, 56), green = BigEndian(d, 60),
+                 blue = BigEndian(d, 64), colours = BigEndian(d, 76);
   if (format != 2 || (bpp != 32 && bpp != 24)) {
     std::fprintf(stderr, "shot_tool: %s is not a 24/32-bit ZPixmap dump\n", path);
     return false;
