@@ -25,6 +25,7 @@ struct NativeWindowInfo {
   DWORD style = 0;
   DWORD exStyle = 0;
   std::wstring title;
+  std::wstring className;  // the window class; the display's window class hint names it
 };
 
 struct FileDialogRequest {

@@ -170,7 +170,7 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
       w->owner = parent ? RootLocked(parent) : nullptr;
       g.topLevels.insert(g.topLevels.begin(), hwnd);
       w->native = win::HasBackend();
-      info = win::NativeWindowInfo{hwnd, w->owner, w->rect, w->style, w->exStyle, w->text};
+      info = win::NativeWindowInfo{hwnd, w->owner, w->rect, w->style, w->exStyle, w->text, cls->name};
     }
     g.windows[hwnd] = std::move(w);
   }

@@ -6,6 +6,7 @@
 #include "platform/win/constants.h"
 #include "platform/win/gtk/gtk_backend.h"
 #include "platform/win/gtk/key_map.h"
+#include "platform/win/gtk/x11_hints.h"
 #include "platform/win/input_sink.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/paint.h"
@@ -97,6 +98,10 @@ NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, Gt
   g_signal_connect(widget_, "window-state-event", G_CALLBACK(OnWindowState), this);
   Move(rect_);
   gtk_widget_realize(widget_);
+  if (!info.className.empty()) {
+    const char* program = g_get_prgname();
+    SetWindowClassHint(gtk_widget_get_window(widget_), program ? program : "", sys::ToUtf8(info.className).c_str());
+  }
 }
 
 NativeWindow::~NativeWindow() {

@@ -2,9 +2,15 @@
 // What the X11 window manager supports. Kept apart: X11's headers define macros (None,
 // CursorShape, ...) that clash with the layer's names.
 
+typedef struct _GdkWindow GdkWindow;
+
 namespace win::gtk {
 
 // Whether a window manager runs that moves windows on request (_NET_WM_MOVERESIZE).
 bool WindowManagerMovesWindows();
+
+// Sets the X class hint of a realized window: the program's name as the instance name and the
+// window class as the class name, so tools and window managers find it by its class.
+void SetWindowClassHint(GdkWindow* window, const char* instanceName, const char* className);
 
 }  // namespace win::gtk

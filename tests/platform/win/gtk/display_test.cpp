@@ -11,6 +11,7 @@
 
 // Last: X11's headers define macros (None, Status, ...) that the layer's names would meet.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
 namespace wintest {
@@ -106,6 +107,13 @@ TEST_F(OnDisplay, ATopLevelWindowAppearsAtItsPlaceAndSizeWithItsShape) {
   EXPECT_EQ(ScreenAt(51, 41), kGreen);    // cut away by the rounded corner
   EXPECT_EQ(ScreenAt(248, 188), kGreen);
   EXPECT_EQ(ScreenAt(250, 115), kGreen);  // beside the window
+
+  // Tools find the window by its window class.
+  XClassHint hint{};
+  ASSERT_TRUE(XGetClassHint(GDK_WINDOW_XDISPLAY(g), GDK_WINDOW_XID(g), &hint));
+  EXPECT_STREQ(hint.res_class, "DvTest0");
+  XFree(hint.res_name);
+  XFree(hint.res_class);
 }
 
 TEST_F(OnDisplay, APostFromAWorkerThreadWakesTheLoopAtOnce) {

@@ -1,0 +1,48 @@
+#pragma once
+// The design page: the add/delete strip and the layer tree on the left, the property page of the
+// selected object in the middle, the selected object and the whole gauge live on the right; the
+// new-element window covers it all while the user picks an element kind to add. It turns its
+// children's messages into undoable commands of the document manager.
+#include <memory>
+#include <vector>
+
+#include "catalog/developer_buttons.h"
+#include "live/preview_control.h"
+#include "platform/afx/wnd.h"
+#include "shell/doc/design_page_link.h"
+
+enum DesignControlId : UINT {
+  IDC_DESIGN_TREE = 10003,
+  IDC_DESIGN_STRIP = 10004,
+  IDC_DESIGN_NEW_ELEMENT = 10005,
+  IDC_DESIGN_CONTAINER = 10006,
+  IDC_DESIGN_GAUGE_PREVIEW = 10007,
+  IDC_DESIGN_PART_PREVIEW = 10008,
+};
+
+class CWndDeveloper : public CWnd, public IDesignPage {
+ public:
+  void RebuildLayerList() override;
+  // A gallery pick waiting in the document manager becomes the current root; the previews are
+  // refreshed either way.
+  void LoadPendingRoot();
+  void RefreshPreviews() override;
+  std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot& source) override;
+  std::unique_ptr<LayerObj> MakeLayerItem(GGauge::GDataSystem* object) override;
+  CMultiLayerControl* GetLayerTree() override { return nullptr; }
+  // The host leaves the page: the new-element view, if open, is cancelled.
+  void LeaveNewElementPage() { OnCancelNewElement(); }
+
+  CWndDeveloperButsCtrl strip;
+  CPreviewPartControl2 gaugePreview;
+  CPreviewPartControl2 partPreview;
+  int newPageShown = 0;
+
+  LRESULT OnShowNewElementPage(WPARAM = 0, LPARAM = 0);
+  LRESULT OnCancelNewElement(WPARAM = 0, LPARAM = 0);
+
+ protected:
+  int OnCreate(LPCREATESTRUCT cs) override;
+  void OnPaint() override;
+  BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+};

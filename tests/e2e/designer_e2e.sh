@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# End-to-end run of the designer as a user would drive it: on a private Xvfb (1280 x 1024), start
+# dravimont, find its window by class, check size and position, see thumbnails in the gallery,
+# open the design page and the live view, add an element, undo it, save through the file chooser
+# (three times: before the add, after it and after the undo) and close with the close button.
+#   designer_e2e.sh DRAVIMONT SHOT_TOOL
+# Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
+# kept when a check fails.
+set -uo pipefail
+dravimont=$(realpath "$1")
+shot_tool=$(realpath "$2")
+export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
+unset WAYLAND_DISPLAY
+# Checks that wait for pieces still on their way into the designer.
+check_gallery=0
+
+work=$(mktemp -d)
+shots=${DV_E2E_SHOTS:-$work/shots}
+mkdir -p "$shots"
+xvfb=
+app=
+keep=0
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  if [ "$keep" = 1 ]; then echo "e2e: screenshots and files kept in $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  keep=1
+  shoot failure >/dev/null 2>&1
+  [ -f "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
+step() { echo "e2e: $*"; }
+
+# --- the display
+mkfifo "$work/displayfd"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb=$!
+read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$number"
+
+# shoot NAME: a screenshot of the whole screen as $shots/NN-NAME.png; prints the xwd path.
+shoot() {
+  local name
+  name=$(printf '%02d-%s' "$(($(ls "$shots" | wc -l) + 1))" "$1")
+  xwd -root -silent -out "$work/$name.xwd" || return 1
+  "$shot_tool" png "$work/$name.xwd" "$shots/$name.png" >/dev/null 2>&1
+  echo "$work/$name.xwd"
+}
+click() {  # click X Y (window coordinates)
+  xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1
+  sleep 0.4
+}
+luma() {  # luma XWD X Y (window coordinates): 0-255
+  local hex
+  hex=$("$shot_tool" pixel "$1" "$((wx + $2))" "$((wy + $3))") || { echo 0; return; }
+  echo $(((16#${hex:0:2} * 3 + 16#${hex:2:2} * 6 + 16#${hex:4:2}) / 10))
+}
+colours() {  # colours XWD X Y W H (window coordinates): distinct colours in the rectangle
+  "$shot_tool" stats "$1" "$((wx + $2))" "$((wy + $3))" "$4" "$5" | awk '{print $2}'
+}
+# The undo (27 x 23 at 280, 565) and redo (26 x 23 at 307, 565) arrows are dark when enabled.
+undo_enabled() { [ "$(luma "$1" 290 576)" -lt 110 ]; }
+redo_enabled() { [ "$(luma "$1" 322 576)" -lt 110 ]; }
+
+# save NAME: the save-as button, then the file chooser: the full path typed over the proposed name.
+save() {
+  local target="$work/$1"
+  click 247 576
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Save As$' | head -n 1) ||
+    fail "no save dialog after the save-as button"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  sleep 0.5
+  shoot "save-dialog-$1" >/dev/null
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$target"
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    [ -s "$target" ] && break
+    sleep 0.2
+  done
+  [ -s "$target" ] || fail "$1 was not written"
+  check_document "$target"
+  sleep 0.5
+}
+
+# The document starts with its signature text and ends with the end mark (int32 1999) and the
+# 16-byte seal: MD5 of the first bytes (at most 1024) before it, the key text and a NUL.
+check_document() {
+  local file=$1 size signature mark
+  size=$(stat -c %s "$file")
+  signature=$(head -c 49 "$file")
+  [ "$signature" = "DRAVIMONT_DATA_HEADER_MARK_FOR_DIAL_DOCUMENTS_V01" ] || fail "$file does not start with the signature"
+  [ "$(od -An -tx1 -j 49 -N 1 "$file" | tr -d ' ')" = "00" ] || fail "$file: the signature is not NUL-terminated"
+  mark=$(od -An -tx1 -j $((size - 20)) -N 4 "$file" | tr -d ' ')
+  [ "$mark" = "cf070000" ] || fail "$file does not end with the end mark (found $mark)"
+  local body=$((size - 16)) prefix seal expected
+  prefix=$((body < 1024 ? body : 1024))
+  seal=$(tail -c 16 "$file" | od -An -tx1 | tr -d ' \n')
+  expected=$({ head -c "$prefix" "$file"; printf '%s\0' "${DRAVIMONT_DIGEST_KEY:-Dravimont gauge document seal - keyed digest 01.}"; } |
+    md5sum | cut -d' ' -f1)
+  [ "$seal" = "$expected" ] || fail "$file: the seal does not match"
+  step "$(basename "$file"): $size bytes, signature, end mark and seal as expected"
+}
+
+# --- start the designer
+step "starting $dravimont"
+(cd "$work" && HOME="$work" exec "$dravimont") >"$work/app.log" 2>&1 &
+app=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --class '^Dravimont$' | head -n 1) ||
+  fail "no visible window of class Dravimont"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+wx=$X
+wy=$Y
+step "window $wid at $wx,$wy size ${WIDTH}x$HEIGHT"
+[ "$WIDTH" = 980 ] && [ "$HEIGHT" = 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not 980x600"
+[ "$wx" = 150 ] && [ "$wy" = 212 ] || fail "the window is at $wx,$wy, not centred at 150,212"
+
+# --- the gallery: thumbnails appear in its list (the page area below the caption)
+shown=$((1 - check_gallery))
+s=$(shoot start)
+for _ in $(seq 1 60); do
+  [ "$shown" = 1 ] && break
+  s=$(shoot gallery)
+  n=$(colours "$s" 1 26 978 400)
+  if [ "${n:-0}" -gt 400 ]; then shown=1; break; fi
+  sleep 0.5
+done
+[ "$shown" = 1 ] || fail "the gallery shows no thumbnails ($n colours in its list)"
+[ "$check_gallery" = 1 ] && step "gallery shows thumbnails ($n colours)"
+undo_enabled "$s" && fail "undo is enabled on the gallery page"
+
+# --- the design page: the whole gauge in the lower preview on the right
+click 490 578
+s=$(shoot design)
+n=$(colours "$s" 784 361 185 185)
+[ "${n:-0}" -gt 50 ] || fail "the design page's gauge preview is empty ($n colours)"
+step "design page shows the gauge ($n colours in its preview)"
+save before-add.gauge
+
+# --- the live view: the gauge runs in the middle of the page
+click 558 578
+sleep 1
+s=$(shoot live-view)
+n=$(colours "$s" 340 120 300 240)
+[ "${n:-0}" -gt 50 ] || fail "the live view shows no gauge ($n colours)"
+step "live view shows the gauge ($n colours)"
+
+# --- add an element with the new-element window, then undo it
+click 490 578
+if [ -n "${DV_E2E_ADD_BUTTON:-}" ]; then
+  read -r ax ay ox oy <<<"$DV_E2E_ADD_BUTTON"
+  click "$ax" "$ay"
+  sleep 1
+  shoot new-element >/dev/null
+  click "$ox" "$oy"
+  sleep 1
+  s=$(shoot added)
+  undo_enabled "$s" || fail "undo is not enabled after adding an element"
+  save after-add.gauge
+  [ "$(stat -c %s "$work/after-add.gauge")" -gt "$(stat -c %s "$work/before-add.gauge")" ] ||
+    fail "the document did not grow when an element was added"
+  click 293 576
+  s=$(shoot undone)
+  undo_enabled "$s" && fail "undo is still enabled after undoing the only edit"
+  redo_enabled "$s" || fail "redo is not enabled after the undo"
+  save after-undo.gauge
+  cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
+  step "element added and undone; the saved documents show both"
+else
+  step "SKIPPED: adding an element (the design page has no add button yet)"
+fi
+
+# --- close with the close button: the process ends with 0 within a few seconds
+click 969 12
+for _ in $(seq 1 50); do
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app" 2>/dev/null && fail "the designer did not end within 5 s of the close button"
+wait "$app"
+code=$?
+app=
+[ "$code" = 0 ] || fail "the designer ended with code $code"
+step "closed with exit code 0"
+exit 0
