@@ -1,0 +1,223 @@
+#include <functional>
+#include <vector>
+
+#include "model/element_cap.h"
+#include "model/element_needles.h"
+#include "model/label_element.h"
+#include "model/rotate_layer.h"
+#include "pages/command_normal.h"
+#include "pages/setting_none.h"
+#include "pages_fixture.h"
+#include "shell/base/message_params.h"
+#include "shell/doc/design_page_link.h"
+#include "shell/doc/layer_items.h"
+
+namespace {
+
+using GGauge::GDataSystem;
+
+std::vector<uint8_t> Bytes(GDataSystem& object) {
+  ByteStream stream;
+  object.Serialize(stream);
+  return stream.bytes;
+}
+
+// Counts preview refreshes; has no layer tree.
+class FakeDesignPage : public IDesignPage {
+ public:
+  void RefreshPreviews() override { ++refreshes; }
+  void RebuildLayerList() override {}
+  std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot&) override { return {}; }
+  std::unique_ptr<LayerObj> MakeLayerItem(GDataSystem*) override { return nullptr; }
+  CMultiLayerControl* GetLayerTree() override { return nullptr; }
+  int refreshes = 0;
+};
+
+// A page whose Apply commits one edit of the current element through the shared helper.
+template <class T>
+class EditPage : public CDlgSettingBase {
+ public:
+  explicit EditPage(std::function<void(T&)> write) : CDlgSettingBase(260), write_(std::move(write)) {}
+  void Apply() override { CommitElementEdit<T>(write_); }
+
+ private:
+  std::function<void(T&)> write_;
+};
+
+class Commands : public PagesFixture {
+ protected:
+  void SetUp() override {
+    PagesFixture::SetUp();
+    g_pDataMgr->designPage = &design;
+  }
+  CommandStack& Stack() { return g_pDataMgr->commandStack; }
+  // The element becomes the selection.
+  void Select(GDataSystem* element) { registry->currentElement = element; }
+  FakeDesignPage design;
+};
+
+// Executes a change, then undo, redo, undo: the element's written bytes go before, after,
+// before, after.
+template <class T>
+void CheckRoundTrip(CommandStack& stack, T& element, const std::function<void(T&)>& write) {
+  const std::vector<uint8_t> before = Bytes(element);
+  ASSERT_TRUE(CommitElementEdit<T>(write));
+  const std::vector<uint8_t> after = Bytes(element);
+  EXPECT_NE(after, before) << "the change reached the element";
+  stack.Undo();
+  EXPECT_EQ(Bytes(element), before);
+  stack.Redo();
+  EXPECT_EQ(Bytes(element), after);
+  stack.Undo();
+  EXPECT_EQ(Bytes(element), before);
+}
+
+TEST_F(Commands, UndoRedoUndoRestoresTheElementExactly) {
+  GGauge::GMemberCap cap;
+  Select(&cap);
+  CheckRoundTrip<GGauge::GMemberCap>(Stack(), cap, [](GGauge::GMemberCap& c) {
+    c.radius = 12.5;
+    c.fill.color1 = 0xFF102030;
+    c.border.width = 0.7f;
+    c.mask.enabled = 1;
+    c.shadow.enabled = 1;
+    c.SetStyle(9);  // a built-in picture travels with the settings
+  });
+  GGauge::GMemberNeedleRound needle;
+  Select(&needle);
+  CheckRoundTrip<GGauge::GMemberNeedleRound>(Stack(), needle, [](GGauge::GMemberNeedleRound& n) {
+    n.width = 4;
+    n.length = 80;
+    n.SetInteractive(1);
+  });
+  GGauge::GMemberLabel label;
+  Select(&label);
+  CheckRoundTrip<GGauge::GMemberLabel>(Stack(), label, [](GGauge::GMemberLabel& l) {
+    l.text = L"kPa";
+    l.font.face = L"Verdana";
+    l.angle = -30;
+  });
+  EXPECT_EQ(design.refreshes, 3);
+}
+
+TEST_F(Commands, TheCommandBorrowsItsTargetAndItsStatesStayOutOfTheTree) {
+  GGauge::GGroupLayer layer;
+  auto owned = std::make_unique<GGauge::GMemberCap>();
+  GGauge::GMemberCap* cap = owned.get();
+  cap->SetParent(&layer);
+  layer.children.push_back(std::move(owned));
+  cap->instanceName = L"Cap1";
+  Select(cap);
+  ASSERT_TRUE(CommitElementEdit<GGauge::GMemberCap>([](GGauge::GMemberCap& c) { c.radius = 20; }));
+  EXPECT_EQ(cap->radius, 20);
+  EXPECT_EQ(cap->parent, &layer) << "the element stays in its layer";
+  EXPECT_EQ(cap->instanceName, L"Cap1");
+  ASSERT_EQ(Stack().undoList.size(), 1u);
+  auto* command = dynamic_cast<CCommandNormal<GGauge::GMemberCap>*>(Stack().undoList.back().get());
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->target, cap);
+  EXPECT_EQ(command->oldState.radius, 7.5);
+  EXPECT_EQ(command->newState.parent, nullptr);
+  Stack().Clear();  // destroys the command, never its target
+  EXPECT_EQ(layer.children.size(), 1u);
+}
+
+TEST_F(Commands, ANeverExecutedCommandFailsToUndoAndAnEditWithoutAMatchingSelectionMakesNone) {
+  CCommandNormal<GGauge::GMemberCap> idle;
+  EXPECT_EQ(idle.Undo(), 0);
+  EXPECT_EQ(idle.Redo(), 0);
+
+  GGauge::GMemberLabel label;
+  Select(&label);
+  EXPECT_FALSE(CommitElementEdit<GGauge::GMemberCap>([](GGauge::GMemberCap&) {}));
+  Select(nullptr);
+  EXPECT_FALSE(CommitElementEdit<GGauge::GMemberCap>([](GGauge::GMemberCap&) {}));
+  EXPECT_TRUE(Stack().undoList.empty());
+  EXPECT_EQ(g_pDataMgr->editCounter, 0);
+}
+
+TEST_F(Commands, EveryCommittedChangeOfAPageIsOneUndoStep) {
+  double typed = 0;
+  auto owned = std::make_unique<EditPage<GGauge::GMemberCap>>([&](GGauge::GMemberCap& c) { c.radius = typed; });
+  CDlgSettingBase* page = owned.get();
+  ASSERT_TRUE(page->Create(260, &container));
+  registry->AddPage(GGauge::kTypeGMemberCap, std::move(owned));
+  GGauge::GMemberCap cap;
+  registry->ShowSettingDlg(&cap);
+  for (double v : {10.0, 20.0, 30.0}) {
+    typed = v;
+    msg::ValueChanged::Send(page->m_hWnd, &v, nullptr);
+  }
+  EXPECT_EQ(Stack().undoList.size(), 3u);
+  EXPECT_EQ(cap.radius, 30);
+  for (double expected : {20.0, 10.0, 7.5}) {
+    Stack().Undo();
+    EXPECT_EQ(cap.radius, expected);
+  }
+  EXPECT_EQ(Stack().redoList.size(), 3u);
+}
+
+TEST_F(Commands, ATypedLayerChangeIsOneStepAndUndoRestoresOnlyTheLayersOwnFields) {
+  GGauge::GRotateLayer layer;
+  layer.value = 40;
+  Select(&layer);
+  CommitLayerEdit(layer, [](GGauge::GRotateLayer& l) {
+    l.rect = {5, 6, 70, 80};
+    l.startAngle = 10;
+    l.sweepAngle = 90;
+    l.minimum = -5;
+    l.span = 50;
+    l.divisions = 6;
+    l.orientation = 0;
+  });
+  ASSERT_EQ(Stack().undoList.size(), 1u);
+  EXPECT_EQ(layer.rect.Width, 70);
+  // Elements added since, and the layer's value, are not the command's business.
+  layer.children.push_back(std::make_unique<GGauge::GMemberCap>());
+  layer.value = 55;
+  Stack().Undo();
+  const GGauge::GGroupLayer fresh;
+  EXPECT_EQ(layer.rect.X, fresh.rect.X);
+  EXPECT_EQ(layer.rect.Width, fresh.rect.Width);
+  EXPECT_EQ(layer.startAngle, fresh.startAngle);
+  EXPECT_EQ(layer.sweepAngle, fresh.sweepAngle);
+  EXPECT_EQ(layer.minimum, fresh.minimum);
+  EXPECT_EQ(layer.span, fresh.span);
+  EXPECT_EQ(layer.divisions, fresh.divisions);
+  EXPECT_EQ(layer.orientation, fresh.orientation);
+  EXPECT_EQ(layer.children.size(), 1u);
+  EXPECT_EQ(layer.value, 55);
+  Stack().Redo();
+  EXPECT_EQ(layer.rect.Y, 6);
+  EXPECT_EQ(layer.orientation, 0);
+}
+
+TEST_F(Commands, ADragIsOneUndoStepBackToTheRectangleBeforeThePress) {
+  GGauge::GGroupLayer layer;
+  layer.rect = {10, 10, 50, 50};
+  Select(&layer);
+  PendingLayerCommand<GGauge::GGroupLayer> drag;
+
+  // A press without a move leaves the command pending; the next press takes the layer again.
+  drag.Begin(layer);
+  EXPECT_TRUE(drag.IsPending());
+  layer.rect = {12, 12, 50, 50};  // a typed change between the two presses
+  drag.Begin(layer);
+  for (float x : {14.0f, 18.0f, 25.0f}) layer.rect.X = x;  // the moves write into the layer
+  EXPECT_TRUE(Stack().undoList.empty()) << "no command while dragging";
+  drag.Commit(layer);
+  EXPECT_FALSE(drag.IsPending());
+  ASSERT_EQ(Stack().undoList.size(), 1u);
+
+  Stack().Undo();
+  EXPECT_EQ(layer.rect.X, 12);
+  Stack().Redo();
+  EXPECT_EQ(layer.rect.X, 25);
+  drag.Commit(layer);  // a release without press makes nothing
+  EXPECT_EQ(Stack().undoList.size(), 1u);
+
+  PendingLayerCommand<GGauge::GGroupLayer> abandoned;
+  abandoned.Begin(layer);  // never released: freed with its owner
+}
+
+}  // namespace
