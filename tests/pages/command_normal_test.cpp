@@ -1,10 +1,28 @@
 #include <functional>
 #include <vector>
 
+#include <tuple>
+#include <type_traits>
+
 #include "model/element_cap.h"
+#include "model/element_columns.h"
 #include "model/element_needles.h"
+#include "model/element_pointers_linear.h"
+#include "model/element_readouts.h"
+#include "model/element_state_lamp.h"
+#include "model/frame_fan_semicircular.h"
+#include "model/frame_styles.h"
+#include "model/image_states.h"
+#include "model/knobs.h"
 #include "model/label_element.h"
+#include "model/picture_element.h"
+#include "model/plot_parts.h"
+#include "model/range_bands_circular.h"
+#include "model/range_bands_linear.h"
 #include "model/rotate_layer.h"
+#include "model/tick_labels.h"
+#include "model/tick_marks_circular.h"
+#include "model/tick_marks_linear.h"
 #include "pages/command_normal.h"
 #include "pages/setting_none.h"
 #include "pages_fixture.h"
@@ -98,6 +116,41 @@ TEST_F(Commands, UndoRedoUndoRestoresTheElementExactly) {
     l.angle = -30;
   });
   EXPECT_EQ(design.refreshes, 3);
+}
+
+// Every element class with a page. Those without a copy assignment get their settings copy
+// with their page.
+using PagedElements = std::tuple<
+    GGauge::GMemberFrameRound, GGauge::GMbFrameCapsule, GGauge::GMemberFrameRect, GGauge::GMemberFrameSemiCircular,
+    GGauge::GMbFrameFanShaped, GGauge::GMemberCap, GGauge::GMemberNeedleRound, GGauge::GMemberMarkerRound,
+    GGauge::GMemberNeedleMarkerLine, GGauge::GMemberNeedleBarLine, GGauge::GMbNeedleThermometer,
+    GGauge::GMbNeedleLabware, GGauge::GMemberScalesRound, GGauge::GMbAdvTickMarks, GGauge::GMemberScalesLine,
+    GGauge::GMemberScalesTextLine, GGauge::GMemberRangeLinearRect, GGauge::GMemberRangeLinearAdom,
+    GGauge::GMemberScalesTextRound, GGauge::GMbAdvTickLabels, GGauge::GMemberRangeRound, GGauge::GMbRangeCircularAdom,
+    GGauge::GMemberLabel, GGauge::GMbIndicatorState, GGauge::GMbImageState, GGauge::GMbNumericalLed,
+    GGauge::GMbLedDateTime, GGauge::GMbKnob, GGauge::GMbImageKnob, GGauge::GMbImageBtnEx, GGauge::GMbImage,
+    GGauge::DMMbPlotLegend, GGauge::DMMbPlotChannel, GGauge::DMMbPlotAxesX, GGauge::DMMbPlotAxesY>;
+
+TEST_F(Commands, EveryPagedElementClassWithACopyComesBackExactly) {
+  std::apply(
+      [&](auto... tag) {
+        auto one = [&](auto typed) {
+          using T = decltype(typed);
+          if constexpr (std::is_copy_assignable_v<T>) {
+            T element;
+            SCOPED_TRACE(element.typeId);
+            Select(&element);
+            CheckRoundTrip<T>(Stack(), element, [](T& e) {
+              e.ApplyColorPreset(1);
+              e.value = 42;
+              e.smoothing = 30;
+            });
+            Stack().Clear();
+          }
+        };
+        (one(tag), ...);
+      },
+      PagedElements{});
 }
 
 TEST_F(Commands, TheCommandBorrowsItsTargetAndItsStatesStayOutOfTheTree) {
