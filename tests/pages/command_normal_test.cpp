@@ -29,6 +29,8 @@
 #include "shell/base/message_params.h"
 #include "shell/doc/design_page_link.h"
 #include "shell/doc/layer_items.h"
+#include "shell/doc/layer_tree.h"
+#include "platform/win/headless/message_spy.h"
 
 namespace {
 
@@ -45,7 +47,6 @@ class FakeDesignPage : public IDesignPage {
  public:
   void RefreshPreviews() override { ++refreshes; }
   void RebuildLayerList() override {}
-  std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot&) override { return {}; }
   std::unique_ptr<LayerObj> MakeLayerItem(GDataSystem*) override { return nullptr; }
   CMultiLayerControl* GetLayerTree() override { return nullptr; }
   int refreshes = 0;
@@ -271,6 +272,84 @@ TEST_F(Commands, ADragIsOneUndoStepBackToTheRectangleBeforeThePress) {
 
   PendingLayerCommand<GGauge::GGroupLayer> abandoned;
   abandoned.Begin(layer);  // never released: freed with its owner
+}
+
+// The design page's part in a selection: the tree's 3007 shows the element's page.
+class DesignWindow : public CWnd, public IDesignPage {
+ public:
+  DesignWindow() {
+    msg::LayerSelected::Route(this, &DesignWindow::OnLayerSelected);
+  }
+  void OnLayerSelected(msg::Key key) {
+    ++selections;
+    CDevDataMgr::Get()->ShowSettingDlg(key);
+  }
+  void RefreshPreviews() override {}
+  void RebuildLayerList() override {}
+  std::unique_ptr<LayerObj> MakeLayerItem(GDataSystem*) override { return nullptr; }
+  CMultiLayerControl* GetLayerTree() override { return &tree; }
+  CMultiLayerControl tree;
+  int selections = 0;
+};
+
+// Logs what it is loaded with.
+class LoadLogPage : public CDlgSettingBase {
+ public:
+  LoadLogPage() : CDlgSettingBase(260) {}
+  void LoadElement(GDataSystem* element) override { loads.push_back(element); }
+  void Refresh() override { ++refreshes; }
+  std::vector<GDataSystem*> loads;
+  int refreshes = 0;
+};
+
+TEST_F(Commands, UndoSelectsItsElementAgainWhenTheSelectionHasMovedOn) {
+  DesignWindow designWnd;
+  ASSERT_TRUE(designWnd.CreateEx(0, AfxRegisterWndClass(0), L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 980, 600), &frame,
+                              1));
+  ASSERT_TRUE(designWnd.tree.Create(CRect(0, 0, 250, 500), &designWnd));
+  g_pDataMgr->designPage = &designWnd;
+  registry->layerTree = &designWnd.tree;
+  auto owned = std::make_unique<LoadLogPage>();
+  LoadLogPage* page = owned.get();
+  ASSERT_TRUE(page->Create(260, &container));
+  registry->AddPage(GGauge::kTypeGMemberCap, std::move(owned));
+
+  GGauge::GGroupLayer layer;
+  GGauge::GMemberCap a, b;
+  auto group = std::make_unique<LayerDataGroup>();
+  group->key = &layer;
+  for (GDataSystem* key : {static_cast<GDataSystem*>(&a), static_cast<GDataSystem*>(&b)}) {
+    auto member = std::make_unique<LayerDataMember>();
+    member->key = key;
+    group->members.push_back(std::move(member));
+  }
+  designWnd.tree.InsertGroup(0, std::move(group));
+
+  ASSERT_EQ(designWnd.tree.SelectByKey(&a), 1);
+  ASSERT_TRUE(CommitElementEdit<GGauge::GMemberCap>([](GGauge::GMemberCap& c) { c.radius = 30; }));
+  ASSERT_EQ(designWnd.tree.SelectByKey(&b), 1);
+  page->loads.clear();
+  designWnd.selections = 0;
+
+  Stack().Undo();
+  EXPECT_EQ(a.radius, 7.5);
+  EXPECT_EQ(designWnd.tree.GetSelectedKey(), &a);
+  EXPECT_EQ(designWnd.selections, 1);
+  EXPECT_EQ(registry->currentElement, &a);
+  ASSERT_FALSE(page->loads.empty());
+  EXPECT_EQ(page->loads.back(), &a);
+
+  // Still selected: the page is reloaded and refreshed, the tree is left alone.
+  page->loads.clear();
+  const int refreshes = page->refreshes;
+  win::MessageSpy spy(designWnd.m_hWnd);
+  Stack().Redo();
+  EXPECT_EQ(a.radius, 30);
+  EXPECT_EQ(spy.Count(UM_LAYER_SELECTED), 0);
+  EXPECT_EQ(page->loads, std::vector<GDataSystem*>{&a});
+  EXPECT_EQ(page->refreshes, refreshes + 1);
+  registry->layerTree = nullptr;
+  g_pDataMgr->designPage = nullptr;
 }
 
 }  // namespace
