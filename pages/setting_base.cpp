@@ -1,5 +1,6 @@
 #include "pages/setting_base.h"
 
+#include "controls/hook_manager.h"
 #include "platform/afx/file_dialog.h"
 #include "platform/gdiplus/brush.h"
 #include "shell/base/messages.h"
@@ -7,13 +8,9 @@
 
 namespace {
 
-CDlgSettingBase::DialogRegistrar g_registrar = nullptr;
-
 UiColorTable* ColorTable() { return g_pDataMgr ? g_pDataMgr->colorTable.get() : nullptr; }
 
 }  // namespace
-
-void CDlgSettingBase::SetDialogRegistrar(DialogRegistrar registrar) { g_registrar = registrar; }
 
 CDlgSettingBase::CDlgSettingBase(UINT id) : CDialog(id), templateId(static_cast<int>(id)) {
   const UiColorTable* colors = ColorTable();
@@ -66,7 +63,7 @@ BOOL CDlgSettingBase::Create(UINT id, CWnd* parent) {
 BOOL CDlgSettingBase::OnInitDialog() {
   CDialog::OnInitDialog();
   relayout.Attach(m_hWnd, templateId, 96, nullptr);
-  if (g_registrar) g_registrar(m_hWnd);
+  CHookManager::Instance().RegisterDialog(m_hWnd);
   return 1;
 }
 
@@ -117,6 +114,18 @@ void CDlgSettingBase::OnChooseImage(WPARAM, LPARAM) {
     DeleteImageHolder(pendingImage);
     pendingImage = nullptr;
   }
+}
+
+void CDlgSettingBase::OnToggleCheck1005() { ToggleCheck(1005); }
+void CDlgSettingBase::OnToggleCheck1010() { ToggleCheck(1010); }
+
+void CDlgSettingBase::ToggleCheck(int id) {
+  const HWND box = ::GetDlgItem(m_hWnd, id);
+  CCheckBox* check = CHookManager::Instance().CheckBoxOf(box);
+  if (!check) return;
+  check->checked = !check->checked;
+  check->Invalidate(TRUE);
+  Apply();
 }
 
 ImageHolder* CDlgSettingBase::TakePendingImage() {

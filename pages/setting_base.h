@@ -26,8 +26,9 @@ class CDlgSettingBase : public CDialog {
 
   // Remembers the template id, then creates the dialog from it as a child of parent.
   BOOL Create(UINT templateId, CWnd* parent) override;
-  // The framework's initialisation, the 96-dpi re-layout, then the control hook. Derived pages
-  // call it first and then make their own controls.
+  // The framework's initialisation, the 96-dpi re-layout, then the control hook (which makes
+  // its static texts, group boxes and check boxes skinned ones). Derived pages call it first and
+  // then make their own controls.
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
@@ -70,13 +71,14 @@ class CDlgSettingBase : public CDialog {
   DialogRelayout relayout;
   int templateId;
 
-  // Where OnInitDialog hands the dialog to the control hook that re-skins its standard
-  // controls. Set once at start-up by the owner of the hook; none leaves the controls standard.
-  using DialogRegistrar = void (*)(HWND dialog);
-  static void SetDialogRegistrar(DialogRegistrar registrar);
+  // Click handlers that pages with check boxes 1005 and 1010 route BN_CLICKED to: the box's
+  // checked flag flipped, the box repainted, then Apply.
+  void OnToggleCheck1005();
+  void OnToggleCheck1010();
 
  private:
   void RouteMessages();
+  void ToggleCheck(int id);
 };
 
 // The open-file dialog for a user picture, owned by parent; 1 when the chosen file was decoded

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/hook_manager.h"
 #include "pages/setting_none.h"
 #include "pages_fixture.h"
 #include "platform/win/dialog.h"
@@ -115,22 +116,14 @@ TEST_F(PageBase, EnterAndEscapeNeverCloseOrHideAPage) {
   }
 }
 
-TEST_F(PageBase, TheTemplateIsReLaidOutAt96DpiBeforeTheHookSeesTheDialog) {
-  static HWND registered;
-  static HFONT fontAtRegistration;
-  registered = nullptr;
-  CDlgSettingBase::SetDialogRegistrar([](HWND dialog) {
-    registered = dialog;
-    fontAtRegistration = reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0));
-  });
+TEST_F(PageBase, TheTemplateIsReLaidOutAt96DpiAndItsControlsReSkinned) {
   CDlgSetting_None page;
-  const bool created = page.Create(CDlgSetting_None::IDD, &container);
-  CDlgSettingBase::SetDialogRegistrar(nullptr);
-  ASSERT_TRUE(created);
-
-  EXPECT_EQ(registered, page.m_hWnd);
+  ASSERT_TRUE(page.Create(CDlgSetting_None::IDD, &container));
   ASSERT_NE(page.relayout.font, nullptr);
-  EXPECT_EQ(fontAtRegistration, page.relayout.font);
+  EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(page.m_hWnd, WM_GETFONT, 0, 0)), page.relayout.font);
+  const HWND greeting = ::GetWindow(page.m_hWnd, GW_CHILD);
+  ASSERT_NE(greeting, nullptr);
+  EXPECT_NE(CHookManager::Instance().LabelOf(greeting), nullptr) << "the hook's label took the static";
   const win::DialogTemplate* t = win::FindDialogTemplate(260);
   ASSERT_NE(t, nullptr);
   const SIZE base = win::DialogBaseUnits(page.relayout.font);
@@ -203,6 +196,34 @@ TEST_F(PageBase, RefreshRepaintsItsListAndThenEverySubPage) {
   EXPECT_EQ(page.refreshes, 1);
   EXPECT_EQ(sub1.refreshes, 1);
   EXPECT_EQ(sub2.refreshes, 1);
+}
+
+TEST_F(PageBase, TheCheckBoxTogglesFlipTheBoxAndApply) {
+  ASSERT_TRUE(CHookManager::Instance().Install());
+  ApplyCountPage page;
+  ASSERT_TRUE(page.Create(260, &container));
+  for (int id : {1005, 1010})
+    ASSERT_NE(::CreateWindowExW(0, L"Button", L"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, id - 990, 16, 16,
+                                page.m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr),
+              nullptr);
+  CCheckBox* first = CHookManager::Instance().CheckBoxOf(::GetDlgItem(page.m_hWnd, 1005));
+  CCheckBox* last = CHookManager::Instance().CheckBoxOf(::GetDlgItem(page.m_hWnd, 1010));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(last, nullptr);
+  page.UpdateWindow();
+  first->UpdateWindow();
+
+  page.OnToggleCheck1005();
+  EXPECT_EQ(first->checked, 1);
+  EXPECT_EQ(last->checked, 0);
+  EXPECT_EQ(page.applies, 1);
+  EXPECT_TRUE(::GetUpdateRect(first->m_hWnd, nullptr, FALSE));
+  page.OnToggleCheck1010();
+  page.OnToggleCheck1005();
+  EXPECT_EQ(first->checked, 0);
+  EXPECT_EQ(last->checked, 1);
+  EXPECT_EQ(page.applies, 3);
+  CHookManager::Instance().Uninstall();
 }
 
 class PictureChoice : public PagesFixture {
