@@ -12,6 +12,8 @@
 #include "model/range_bands_circular.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/image.h"
 #include "templates/template_list.h"
 #include "tests/templates/tree_kinds.h"
 
@@ -146,4 +148,18 @@ TEST(Clib101029CircularTest, OnlyTheFullTurnDialSpreadsItsMarkersForTheThumbnail
     for (const auto& layer : tree->layers)
       for (const auto& e : layer->children) EXPECT_EQ(e->GetValue(), 0) << name;
   }
+}
+
+TEST(Clib101029CircularTest, FuelGaugeLampsLieOverTheDial) {
+  // Their layers come first, so the green lamp beside "Full" (layer 41, 28, 6, 6) and the red one
+  // beside "Low" (41, 80, 6, 6) show over the face at 200 x 200.
+  std::unique_ptr<GDataRoot> root = CLib101029_Circular().Build(200, 200, 0);
+  Gdiplus::Bitmap bitmap(200, 200);
+  {
+    Gdiplus::Graphics graphics(&bitmap);
+    root->Draw(graphics);
+  }
+  const Gdiplus::ARGB full = bitmap.GetPixelArgb(88, 62), low = bitmap.GetPixelArgb(88, 166);
+  EXPECT_GT((full >> 8) & 0xFF, ((full >> 16) & 0xFF) + 0x40) << std::hex << full;
+  EXPECT_GT((low >> 16) & 0xFF, ((low >> 8) & 0xFF) + 0x40) << std::hex << low;
 }

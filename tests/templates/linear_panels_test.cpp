@@ -10,6 +10,7 @@
 #include "model/range_bands_linear.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_linear.h"
+#include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image.h"
 #include "tests/templates/tree_kinds.h"
 
@@ -151,5 +152,28 @@ TEST(LinearPanelsTest, ShowcaseValues) {
     EXPECT_EQ(root->layers[c.layer]->children[c.element]->GetValue(), 0) << c.name;
     entry->SetDemoValues(root.get());
     EXPECT_EQ(root->layers[c.layer]->children[c.element]->GetValue(), c.value) << c.name;
+  }
+}
+
+TEST(LinearPanelsTest, BatteryChargeFillsTheBodyFromTheBottomToTheValue) {
+  // 200 x 200: the body's layer spans x 70-129 and y 33-174 px; at the showcase value 65 the green
+  // charge reaches up to about y 82.
+  CLib110821_Battery battery;
+  std::unique_ptr<GDataRoot> root = battery.Build(200, 200, 0);
+  battery.SetDemoValues(root.get());
+  Gdiplus::Bitmap bitmap(200, 200);
+  {
+    Gdiplus::Graphics graphics(&bitmap);
+    root->Draw(graphics);
+  }
+  auto green = [](Gdiplus::ARGB c) {
+    const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+    return g > 0x50 && g > r + 0x30 && g > b + 0x30;
+  };
+  for (int y : {100, 140, 165}) EXPECT_TRUE(green(bitmap.GetPixelArgb(100, y))) << y;
+  for (int y : {45, 65}) {
+    const Gdiplus::ARGB c = bitmap.GetPixelArgb(100, y);
+    EXPECT_FALSE(green(c)) << y;
+    EXPECT_GT(c & 0xFF, 0xB0u) << "the empty body is light grey to white at " << y;
   }
 }
