@@ -1,5 +1,10 @@
 #include "catalog/gallery_registration.h"
 
+#include <memory>
+
+#include "templates/library_default.h"
+#include "templates/template_list.h"
+
 namespace {
 
 constexpr GalleryGroup kGroups[] = {
@@ -80,3 +85,20 @@ constexpr GalleryTemplate kTemplates[] = {
 std::span<const GalleryGroup> GalleryGroups() { return kGroups; }
 
 std::span<const GalleryTemplate> GalleryTemplates() { return kTemplates; }
+
+std::vector<GalleryEntry> RegisterGalleryEntries(AtomCatalogue& catalogue, const GGauge::GDataRoot* design) {
+  std::vector<GalleryEntry> registered;
+  auto designEntry = std::make_unique<CLibraryDefault>();
+  designEntry->variantCount = 1;
+  designEntry->SetDesignRoot(design);
+  registered.push_back({designEntry.get(), "CLibraryDefault"});
+  catalogue.Add(kDesignGroupKey, std::move(designEntry));
+  for (const GalleryTemplate& t : kTemplates) {
+    std::unique_ptr<CAtomBase> entry = Templates::MakeTemplate(t.className);
+    if (!entry) continue;  // not in the template list yet
+    entry->thumbnailBackground = 0;
+    registered.push_back({entry.get(), t.className});
+    catalogue.Add(t.groupKey, std::move(entry));
+  }
+  return registered;
+}
