@@ -119,7 +119,9 @@ TEST_F(DesignerTest, TabsSwitchPagesAndTheShownTabIgnoresClicks) {
     EXPECT_TRUE(s.page->IsWindowVisible()) << id;
     for (CWnd* other : {static_cast<CWnd*>(&host->galleryPage), static_cast<CWnd*>(&host->designPage),
                         static_cast<CWnd*>(&host->viewPage)}) {
-      if (other != s.page) EXPECT_FALSE(other->IsWindowVisible()) << id;
+      if (other != s.page) {
+        EXPECT_FALSE(other->IsWindowVisible()) << id;
+      }
     }
     EXPECT_EQ(s.tab->checked, 1) << id;
     EXPECT_EQ(s.tab->locked, 1) << id;
@@ -128,8 +130,7 @@ TEST_F(DesignerTest, TabsSwitchPagesAndTheShownTabIgnoresClicks) {
   }
 }
 
-// Enabled once the design page takes the pick over through the new-root command.
-TEST_F(DesignerTest, DISABLED_AGalleryPickBecomesOneUndoStepOnTheDesignPage) {
+TEST_F(DesignerTest, AGalleryPickBecomesOneUndoStepOnTheDesignPage) {
   GGauge::GDataRoot* before = Manager().currentRoot.get();
   auto pick = std::make_unique<GGauge::GDataRoot>();
   pick->AddLayer(std::make_unique<GGauge::GGroupLayer>());
