@@ -126,7 +126,15 @@ void CMultiLayerControl::DeleteAllItems() {
   notifyPending_ = 0;
 }
 
-void CMultiLayerControl::SelectFirst() { SetSelection(groups_.empty() ? nullptr : groups_.front().get()); }
+void CMultiLayerControl::SelectFirst() {
+  // An empty tree still reports "nothing selected", so that no page keeps an object of the
+  // tree that was there before.
+  if (groups_.empty()) {
+    SelectByKey(nullptr);
+    return;
+  }
+  SetSelection(groups_.front().get());
+}
 
 // ---- selection ----
 
@@ -141,8 +149,10 @@ void CMultiLayerControl::SetSelection(LayerObj* item) {
 }
 
 int CMultiLayerControl::SelectByKey(GGauge::GDataSystem* key) {
-  // A null key always clears: a tree left pointing at an item that is gone would be worse.
+  // A null key always clears and says so: a page left showing an object that is gone would
+  // edit freed memory.
   if (!key) {
+    notifyPending_ = 1;
     SetSelection(nullptr);
     return 1;
   }

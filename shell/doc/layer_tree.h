@@ -34,12 +34,14 @@ class CMultiLayerControl : public CWnd {
   void InsertGroup(size_t index, std::unique_ptr<LayerDataGroup> group);
   // No items, no selection, nothing pending; sends nothing.
   void DeleteAllItems();
+  // With no groups: clears the selection and sends 3007 with 0.
   void SelectFirst();
   void UpdateLayout(BOOL clamp);
 
   // Selection.
   void SetSelection(LayerObj* item);
-  // Key 0 clears the selection (and notifies); otherwise 0 when no item has the key.
+  // Key 0 clears the selection and always sends 3007 with 0; otherwise 0 when no item has the
+  // key.
   int SelectByKey(GGauge::GDataSystem* key);
   LayerObj* FindItem(const GGauge::GDataSystem* key) const;
   LayerObj* GetSelectedItem() const { return selected_; }

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "controls/cartoon_button.h"
+#include "platform/win/hooks.h"
 #include "tests/controls/control_fixture.h"
 #include "tests/shell/doc/doc_fixture.h"
 
@@ -171,6 +172,21 @@ TEST_F(DataMgrTest, BindDeletesRootsAndCommandsAndTakesTheDocumentRoot) {
   EXPECT_EQ(mgr.currentRoot, nullptr);
 }
 
+LRESULT PassOn(int code, WPARAM w, LPARAM l) { return CallNextHookEx(nullptr, code, w, l); }
+
+TEST_F(DataMgrTest, BindInstallsTheControlHookOnceAndUnbindRemovesIt) {
+  HHOOK handle = nullptr;
+  CDataMgr::SetControlHook(&PassOn, &handle);
+  mgr.Bind(nullptr, nullptr);
+  HHOOK first = handle;
+  EXPECT_NE(first, nullptr);
+  mgr.Bind(nullptr, nullptr);
+  EXPECT_EQ(handle, first) << "installed once";
+  mgr.Unbind();
+  EXPECT_EQ(handle, nullptr);
+  CDataMgr::SetControlHook(nullptr, nullptr);
+}
+
 TEST_F(DataMgrTest, HostButtonsFollowTheLists) {
   GdiCanvas strip;
   ctltest::MakeStrip(strip, 6, 20, 20);
@@ -201,6 +217,29 @@ TEST_F(DataMgrTest, FailedCommandLeavesNoTraceButCounts) {
   mgr.ExecuteCommand(new Failing);
   EXPECT_TRUE(mgr.commandStack.undoList.empty());
   EXPECT_EQ(mgr.editCounter, 1);
+}
+
+TEST_F(DataMgrTest, ResourcesAndTheRegistryComeAndGoTogether) {
+  struct Registry : IPageRegistry {
+    explicit Registry(int& alive) : alive_(alive) { ++alive_; }
+    ~Registry() override { --alive_; }
+    int Notify(const NotifyRecord*) override { return 0; }
+    void RemoveAll() override {}
+    void BindLayerTree(CMultiLayerControl*) override {}
+    CMultiLayerControl* GetLayerTree() const override { return nullptr; }
+    int& alive_;
+  };
+  static int alive = 0;
+  CDataMgr::SetPageRegistryFactory([]() -> std::unique_ptr<IPageRegistry> { return std::make_unique<Registry>(alive); });
+  mgr.CreateResources();
+  EXPECT_NE(mgr.fontSet, nullptr);
+  EXPECT_NE(mgr.colorTable, nullptr);
+  EXPECT_NE(mgr.sharedImages, nullptr);
+  EXPECT_EQ(alive, 1);
+  mgr.FreeResources();
+  EXPECT_EQ(alive, 0);
+  EXPECT_EQ(mgr.fontSet, nullptr);
+  CDataMgr::SetPageRegistryFactory(nullptr);
 }
 
 TEST(DataMgrInstance, CreateAndDeleteTheOneInstance) {

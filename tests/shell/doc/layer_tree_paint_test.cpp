@@ -66,6 +66,8 @@ TEST_F(TreePaintTest, RowsSkinsLinesAndTexts) {
   EXPECT_EQ(At(150, 42 + 35), Skin(231, 150, 35)) << "the selected member";
   EXPECT_EQ(At(150, 84 + 35), Skin(223, 150, 35)) << "a member row, normal";
   EXPECT_EQ(At(5, 210), 0xFF191919u) << "the line under the last row";
+  EXPECT_EQ(At(5, 126), 0xFF191919u) << "the line under a layer's block, between the rows";
+  EXPECT_EQ(At(5, 84), 0xFF5E5E5Eu) << "no line between members of one layer";
   EXPECT_EQ(At(5, 230), 0xFF5E5E5Eu) << "the background below the rows";
   EXPECT_EQ(At(235, 250), 0xFF5E5E5Eu) << "no scroll bar: the strip shows the background";
   // The glyphs: expanded at (40, 9) for L1, collapsed at (41, 8) for L3 (11 x 9 and 9 x 11).

@@ -59,7 +59,7 @@ TEST_F(TreeTest, SelectByKeyNotifiesAndKeyZeroClears) {
   EXPECT_TRUE(page.received.empty()) << "emptying the tree sends nothing";
   EXPECT_EQ(tree.SelectByKey(nullptr), 1);
   tree.SelectFirst();
-  EXPECT_TRUE(Selections().empty());
+  EXPECT_EQ(Selections(), (Names{L"-", L"-"})) << "an empty tree still reports that nothing is selected";
 }
 
 TEST_F(TreeTest, PressSelectsAndReportsGlyphTogglesWithoutDrag) {
@@ -335,11 +335,7 @@ TEST_F(TreeTest, InsertItemPlacesNewRowsByReferenceAndMode) {
   for (const Case& c : cases) {
     Load({2, 1});
     auto source = MakeRoot({1, 0}, L"N");
-    std::vector<std::unique_ptr<LayerDataGroup>> items;
-    for (auto& layer : source->layers) {
-      auto item = design.MakeLayerItem(layer.get());
-      items.push_back(std::unique_ptr<LayerDataGroup>(static_cast<LayerDataGroup*>(item.release())));
-    }
+    auto items = design.CollectLayerItems(*source);
     tree.InsertItem(c.reference ? Obj(c.reference) : nullptr, std::move(items), c.layerMode);
     EXPECT_EQ(TreeShape(), c.shape) << c.what;
     EXPECT_EQ(Selected(), c.selected) << c.what;

@@ -92,6 +92,17 @@ TEST_F(TreeCommandTest, NewRootSwapsTheDesignAndAnEditAfterItsUndoFreesIt) {
   EXPECT_EQ(Shape(*mgr.currentRoot), L"L1[]");
 }
 
+TEST_F(TreeCommandTest, UndoingANewRootBackToAnEmptyDesignReportsNoSelection) {
+  Load({});
+  mgr.ExecuteCommandNoRefresh(new CCommandNewRoot(MakeRoot({1}, L"T"), &design));
+  design.RebuildLayerList();
+  EXPECT_EQ(Selected(), L"TL1");
+  page.received.clear();
+  mgr.commandStack.Undo();
+  EXPECT_EQ(TreeShape(), L"");
+  EXPECT_EQ(Selections(), Names{L"-"}) << "no page keeps the element of the undone root";
+}
+
 // Sequences of edits, undos and redos, with the oldest dropped past ten: every object is owned
 // exactly once (ASan), the tree follows the model, and undoing everything that is still on the
 // list gives back the document byte for byte.

@@ -24,10 +24,8 @@ class FakeDesignPage : public IDesignPage {
     ++rebuilds;
     tree->DeleteAllItems();
     if (GGauge::GDataRoot* root = g_pDataMgr->currentRoot.get()) {
-      for (size_t i = 0; i < root->layers.size(); ++i) {
-        auto item = MakeLayerItem(root->layers[i].get());
-        tree->InsertGroup(i, std::unique_ptr<LayerDataGroup>(static_cast<LayerDataGroup*>(item.release())));
-      }
+      auto items = CollectLayerItems(*root);
+      for (size_t i = 0; i < items.size(); ++i) tree->InsertGroup(i, std::move(items[i]));
     }
     tree->SelectFirst();
     tree->UpdateLayout(TRUE);
