@@ -1,5 +1,6 @@
 #include "shell/app.h"
 
+#include "controls/hook_manager.h"
 #include "shell/base/main_layout.h"
 #include "shell/doc/data_mgr.h"
 #include "shell/main_frame.h"
@@ -30,6 +31,8 @@ InitGDIPlus& DrawingLayerUsers() {
 
 BOOL CDialCraftApp::InitInstance() {
   DrawingLayerUsers().AddUser();
+  // The hook that re-skins the property pages' standard controls; Bind installs it.
+  CDataMgr::SetControlHook(&CHookManager::CallWndProc, &CHookManager::Instance().hook);
   CDataMgr* manager = CDataMgr::CreateInstance();
   manager->CreateResources();
   CWinApp::InitInstance();

@@ -8,7 +8,7 @@
 #include "shell/base/main_layout.h"
 #include "shell/base/message_params.h"
 #include "shell/doc/data_mgr.h"
-#include "shell/live_strip_controls.h"
+#include "controls/simulation_strip_controls.h"
 
 using Gdiplus::REAL;
 
@@ -132,7 +132,7 @@ void CWndHost::CreatePages() {
   const RECT area = MainLayout::Get().pageArea;
   const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
   const LPCWSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, arrow);
-  viewPage.strip.SetControls(std::make_unique<LiveStripControls>());
+  viewPage.strip.SetControls(std::make_unique<CSimulationStripControls>());
   galleryPage.Create(this, area, IDC_PAGE_GALLERY);
   designPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_DESIGN);
   viewPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_VIEW);
