@@ -26,9 +26,13 @@ void CFontComboPopWnd::AddFamily(const std::wstring& name) {
 }
 
 void CFontComboPopWnd::LoadFamilies() {
-  DeleteAllItems();
   Gdiplus::InstalledFontCollection installed;
-  for (const std::wstring& name : installed.FamilyNames()) {
+  LoadFamilies(installed.FamilyNames());
+}
+
+void CFontComboPopWnd::LoadFamilies(const std::vector<std::wstring>& names) {
+  DeleteAllItems();
+  for (const std::wstring& name : names) {
     const Gdiplus::Font font(name, layout_.fontPixels, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     if (name.empty() || !font.CanDraw(L"")) continue;
     AddFamily(name);

@@ -13,9 +13,10 @@ class CFontComboPopWnd : public CPopListBase {
   CFontComboPopWnd();
   // Set before Popup: the anchor (the opener's button: left + 5, top + 3) and the family in use.
   BOOL Popup(CWnd* ownerWnd);
-  // The installed families, in the order the system reports them; families that do not load
-  // are left out.
+  // The installed families, in the order the system reports them.
   virtual void LoadFamilies();
+  // Lists the named families in order, leaving out those that do not load.
+  void LoadFamilies(const std::vector<std::wstring>& names);
 
   GdiCanvas spareCanvas;
   Gdiplus::ARGB textColor = 0xFFFFFFFFu;

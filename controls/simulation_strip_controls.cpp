@@ -12,13 +12,16 @@ constexpr int kTop = 5, kBottom = 27;
 constexpr int kPlayLeft = 15, kListLeft = 40;
 constexpr int kManualWidth = 19;
 constexpr int kListPopupDx = 5, kListPopupDy = 3;
+// Frames of PNG 254: 0 pause, 1 pause under the pointer, 2 play, 3 play under the pointer.
+// Running (unchecked) shows pause, paused (checked) shows play.
+constexpr std::array<int, 6> kPlayKeys{2, 0, 0, 1, 2, 3};
 
 }  // namespace
 
 void CSimulationStripControls::Create(CWnd& strip) {
   GdiCanvas play;
   GdiCanvas::CreateFromPng(play, kPlayPng);
-  playButton.Create(BTN_CHECK, &strip, CRect(kPlayLeft, kTop, kListLeft, kBottom), IDC_SIM_PLAY, {0, 0, 1, 1, 3, 2},
+  playButton.Create(BTN_CHECK, &strip, CRect(kPlayLeft, kTop, kListLeft, kBottom), IDC_SIM_PLAY, kPlayKeys,
                     play, 0, 0, 4, FALSE);
 
   GdiCanvas list;

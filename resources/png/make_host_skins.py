@@ -9,6 +9,10 @@
   caption_buttons.svg PNG 129, 42 x 56: 14 x 14 frames, 3 per row (0 normal, 1 hover, 2 pressed);
                      row 0 minimise, row 2 (y 28) close
   about_button.svg   PNG 131, 48 x 24: two 24 x 24 frames (0 normal, 1 hover)
+  live_play.svg      PNG 254, 100 x 22: four 25 x 22 frames: 0 pause, 1 pause hovered (running),
+                     2 play, 3 play hovered (paused)
+  live_list.svg      PNG 256, 408 x 22: three 136 x 22 frames (0 disabled, 1 normal, 2 pressed)
+                     of the element-list button, a drop-down arrow at the right end
 Run it after changing a look; the SVG files it writes are committed with it.
 """
 import os
@@ -154,3 +158,31 @@ tool("tool_undo.svg", 245, 27, undo_glyph, "Undo button, PNG 245")
 tool("tool_redo.svg", 246, 26, redo_glyph, "Redo button, PNG 246")
 caption_buttons()
 about_button()
+
+
+def live_play():
+    out = []
+    for k in range(4):
+        x = k * 25
+        hover = k in (1, 3)
+        out.append('  <rect x="%.1f" y="0.5" width="24" height="21" rx="3" fill="%s" stroke="#6d6d69"/>'
+                   % (x + 0.5, "#ffffff" if hover else "#ececE8"))
+        if k < 2:
+            out.append('  <rect x="%d" y="6" width="3" height="10" fill="#303030"/><rect x="%d" y="6" width="3" '
+                       'height="10" fill="#303030"/>' % (x + 8, x + 14))
+        else:
+            out.append('  <path d="M%d 5 L%d 11 L%d 17 Z" fill="#2d7d2d"/>' % (x + 9, x + 18, x + 9))
+    write("live_play.svg", 100, 22, "\n".join(out) + "\n", "Live-view play/pause button, PNG 254")
+
+
+def live_list():
+    out = []
+    for k, (bg, ink) in enumerate((("#d2d2ce", "#8a8a86"), ("#f4f4f1", "#303030"), ("#b4b4b0", "#000000"))):
+        x = k * 136
+        out.append('  <rect x="%.1f" y="0.5" width="135" height="21" rx="3" fill="%s" stroke="#6d6d69"/>' % (x + 0.5, bg))
+        out.append('  <path d="M%d 9 L%d 9 L%d 14 Z" fill="%s"/>' % (x + 122, x + 130, x + 126, ink))
+    write("live_list.svg", 408, 22, "\n".join(out) + "\n", "Live-view element-list button, PNG 256")
+
+
+live_play()
+live_list()

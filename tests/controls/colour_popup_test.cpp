@@ -81,7 +81,9 @@ TEST_F(ColourTest, TracksAndThumbsSetOneChannel) {
   } clicks[] = {{150, 58}, {346, 254}, {92, 0}, {91, 0}};
   for (const Click& c : clicks) {
     ClickIn(c.x, 105);
-    if (c.x >= 92) EXPECT_EQ(int((dlg->color >> 8) & 0xFF), c.green) << c.x;
+    if (c.x >= 92) {
+      EXPECT_EQ(int((dlg->color >> 8) & 0xFF), c.green) << c.x;
+    }
   }
   EXPECT_EQ(dlg->color & 0xFFFF00FFu, 0xFF000000u) << "the other channels stay";
 

@@ -108,7 +108,9 @@ TEST_F(EditTest, CommitFormatsClampsAndReportsEachChangeOnce) {
     EXPECT_EQ(edit.GetWindowText(), c.shown) << c.typed;
     EXPECT_DOUBLE_EQ(edit.value, c.value) << c.typed;
     ASSERT_EQ(committed.size(), c.reported ? 1u : 0u) << c.typed;
-    if (c.reported) EXPECT_DOUBLE_EQ(committed[0], c.value);
+    if (c.reported) {
+      EXPECT_DOUBLE_EQ(committed[0], c.value);
+    }
     EXPECT_EQ(Selection(), std::make_pair(0, int(edit.GetWindowText().size()))) << "all selected";
     // Enter again, then the focus leaving: the same change is not reported twice.
     backend.TypeChar(L'\r');
@@ -149,7 +151,9 @@ TEST_F(EditTest, PastesAreFilteredLikeTyping) {
     backend.TypeChar(wchar_t(22));  // Ctrl+V
     Pump();
     EXPECT_EQ(edit.GetWindowText(), c.held) << c.clipboard;
-    if (std::wstring(c.held) == c.text) EXPECT_EQ(Selection(), std::make_pair(0, 0)) << "caret to the start";
+    if (std::wstring(c.held) == c.text) {
+      EXPECT_EQ(Selection(), std::make_pair(0, 0)) << "caret to the start";
+    }
   }
   // Over the limit: judged on the first limit characters, and cut there.
   edit.SetLimitText(6);

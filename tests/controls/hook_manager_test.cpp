@@ -66,7 +66,9 @@ TEST_F(HookTest, ConvertsExactlyTheStaticsGroupBoxesAndCheckBoxesOfRegisteredDia
       EXPECT_EQ(hooks.LabelOf(h) != nullptr, want == "label") << i;
       EXPECT_EQ(hooks.GroupOf(h) != nullptr, want == "group") << i;
       EXPECT_EQ(hooks.CheckBoxOf(h) != nullptr, want == "check") << i;
-      if (want == "check") EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE) & 0x0F, LONG_PTR(BS_OWNERDRAW)) << i;
+      if (want == "check") {
+        EXPECT_EQ(GetWindowLongPtrW(h, GWL_STYLE) & 0x0F, LONG_PTR(BS_OWNERDRAW)) << i;
+      }
       if (want == "group") {
         RECT r{};
         GetWindowRect(h, &r);

@@ -153,6 +153,7 @@ TEST(ListPopupRows, ARowNamingAnInstalledFamilyIsDrawnInIt) {
 class FontProbe : public CFontComboPopWnd {
  public:
   explicit FontProbe(int n) : n_(n) {}
+  using CFontComboPopWnd::LoadFamilies;
   void LoadFamilies() override {
     DeleteAllItems();
     for (int i = 0; i < n_; ++i) AddFamily(L"Family " + std::to_wstring(i));
@@ -230,6 +231,14 @@ TEST_F(FontPopupTest, AChoiceSetsTheFaceAndIsReportedOnce) {
   Pump();
   ASSERT_EQ(faces.size(), 2u);
   EXPECT_EQ(faces[1], L"Family 0");
+}
+
+TEST(FontPopupFamilies, FamiliesThatDoNotLoadAreLeftOut) {
+  CFontComboPopWnd popup;
+  popup.LoadFamilies({L"DejaVu Sans", L"No Such Family", L"", L"Liberation Serif"});
+  ASSERT_EQ(popup.items.size(), 2u);
+  EXPECT_EQ(popup.items[0]->text, L"DejaVu Sans");
+  EXPECT_EQ(popup.items[1]->text, L"Liberation Serif");
 }
 
 TEST_F(FontPopupTest, ListsTheInstalledFamiliesOnce) {

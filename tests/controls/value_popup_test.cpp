@@ -69,6 +69,9 @@ TEST_F(ValuePopupTest, OpensWithTheThumbUnderThePointer) {
   EXPECT_EQ(r.bottom - r.top, 123);
   EXPECT_EQ(backend.LastWarp().x, at.x);
   EXPECT_EQ(backend.LastWarp().y, at.y) << "the pointer on the thumb's middle";
+  EXPECT_GT(backend.PixelAt(popup, 16, 85) & 0xFFu, 0xC0u) << "the light thumb at 75 + 7";
+  EXPECT_EQ(backend.PixelAt(popup, 4, 50) >> 24, 0xFFu) << "the track";
+  EXPECT_EQ(backend.PixelAt(popup, 0, 0) >> 24, 0u) << "its rounded corner is clear";
   Release();
   EXPECT_FALSE(IsWindow(popup));
   EXPECT_TRUE(committed.empty()) << "no move, no commit";
