@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "tests/shell/doc/tree_fixture.h"
 
 namespace doctest {
@@ -120,6 +123,23 @@ struct DropCase {
   const wchar_t* shape;
 };
 
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.what; }
+
+// "member down past its neighbour" -> "MemberDownPastItsNeighbour".
+std::string CaseName(const char* what) {
+  std::string name;
+  bool upper = true;
+  for (const char* p = what; *p; ++p) {
+    if (!std::isalnum(static_cast<unsigned char>(*p))) {
+      upper = true;
+      continue;
+    }
+    name += upper ? char(std::toupper(static_cast<unsigned char>(*p))) : *p;
+    upper = false;
+  }
+  return name;
+}
+
 class TreeDrops : public TreeTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(TreeDrops, LandsInTreeAndModelAndUndoes) {
@@ -153,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"member up past the layers' top", {2, 1, 0}, L"E3", 25, L"L1[E3,E1,E2] L2[] L3[]"},
                       DropCase{"layer down behind a block", {2, 1, 0}, L"L1", 110, L"L2[E3] L1[E1,E2] L3[]"},
                       DropCase{"layer up to the front", {2, 1, 0}, L"L3", 10, L"L3[] L1[E1,E2] L2[E3]"},
-                      DropCase{"layer up in front of the one above", {2, 1, 0}, L"L2", 120, L"L1[E1,E2] L2[E3] L3[]"}));
+                      DropCase{"layer up not far enough stays", {2, 1, 0}, L"L2", 120, L"L1[E1,E2] L2[E3] L3[]"}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return CaseName(info.param.what); });
 
 TEST_F(TreeTest, DropBackWhereItBeganReportsTheWayButMakesNoCommand) {
   Load({2, 1});

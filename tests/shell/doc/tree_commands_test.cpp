@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandSequences,
                          ::testing::Values("aud", "ddduuurrr", "sdsdsduuuarr", "Aduuu", "ssmumr", "nuadr",
                                            "naundr", "sasasasasasasasasasasasa", "ddddddddddddduuuuuuuuuuuuu",
                                            "ndndndndndndnuuuuuuuuuuuuu", "sAsAsdsmsmsasduuuuuurrrdu",
-                                           "aaaaaaaaaaauuuuuuuuuuurrrrrrrrrrrr", "ssdussmudruAuurrnuur"));
+                                           "aaaaaaaaaaauuuuuuuuuuurrrrrrrrrrrr", "ssdussmudruAuurrnuur"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace doctest
