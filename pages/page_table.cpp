@@ -1,0 +1,75 @@
+#include "pages/page_table.h"
+
+#include "model/type_ids.h"
+#include "pages/page_registry.h"
+#include "pages/setting_ctrl.h"
+#include "pages/setting_none.h"
+
+namespace {
+
+using namespace GGauge;
+
+template <typename Page>
+std::unique_ptr<CDlgSettingBase> Make() {
+  return std::make_unique<Page>();
+}
+
+// The page of a row whose class comes later.
+constexpr auto Pending = Make<CDlgSetting_None>;
+
+constexpr SettingPageRow kRows[] = {
+    {kTypeGGroupLayer, "CDlgSetting_Layer", 243, Pending},
+    {kTypeGRotateLayer, "CDlgSetting_RotateLayer", 290, Pending},
+    {kTypeGMemberFrameRound, "CDlgSetting_BackgroundRound", 265, Pending},
+    {kTypeGMbFrameCapsule, "CDlgSetting_BackgroundRound", 265, Pending},
+    {kTypeGMemberFrameRect, "CDlgSetting_BackgroundRound", 265, Pending},
+    {kTypeGMemberFrameSemiCircular, "CDlgSetting_Background_SemiCircular", 244, Pending},
+    {kTypeGMbFrameFanShaped, "CDlgSetting_Bg_FanShaped", 265, Pending},
+    {kTypeGMemberCap, "CDlgSetting_Cap", 246, Pending},
+    {kTypeGMemberNeedleRound, "CDlgSetting_Needle_Round", 248, Pending},
+    {kTypeGMemberMarkerRound, "CDlgSetting_Needle_Round", 248, Pending},
+    {kTypeGMemberNeedleMarkerLine, "CDlgSetting_Needle_Line_Marker", 253, Pending},
+    {kTypeGMemberNeedleBarLine, "CDlgSetting_Needle_Line_Bar", 254, Pending},
+    {kTypeGMbNeedleThermometer, "CDlgSetting_Needle_Line_Thermometer", 271, Pending},
+    {kTypeGMbNeedleLabware, "CDlgSetting_Needle_Line_Labware", 292, Pending},
+    {kTypeGMemberScalesRound, "CDlgSetting_Scales_Round", 256, Pending},
+    {kTypeGMbAdvTickMarks, "CDlgSetting_Scales_Round_Adv", 289, Pending},
+    {kTypeGMemberScalesLine, "CDlgSetting_Scales_Line", 268, Pending},
+    {kTypeGMemberScalesTextLine, "CDlgSetting_ScalesText_Line", 269, Pending},
+    {kTypeGMemberRangeLinearRect, "CDlgSetting_Range_Line", 270, Pending},
+    {kTypeGMemberRangeLinearAdom, "CDlgSetting_Range_Line_Adom", 281, Pending},
+    {kTypeGMemberScalesTextRound, "CDlgSetting_ScalesText_Round", 257, Pending},
+    {kTypeGMbAdvTickLabels, "CDlgSetting_ScalesText_Round_Adv", 288, Pending},
+    {0, "CDlgSetting_None", CDlgSetting_None::IDD, Make<CDlgSetting_None>},
+    {kTypeGMemberRangeRound, "CDlgSetting_Range_Round", 261, Pending},
+    {kTypeGMbRangeCircularAdom, "CDlgSetting_Range_Round_Adom2", 277, Pending},
+    {kTypeGMemberLabel, "CDlgSetting_Label", 264, Pending},
+    {kTypeGMbIndicatorState, "CDlgSetting_IndicatorState", 266, Pending},
+    {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Pending},
+    {kTypeGMbNumericalLed, "CDlgSetting_NumericalLed", 267, Pending},
+    {kTypeGMbLedDateTime, "CDlgSetting_LedDateTime", 291, Pending},
+    {kTypeGMbKnob, "CDlgSetting_Knob", 272, Pending},
+    {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Pending},
+    {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Pending},
+    {kTypeGMbImage, "CDlgSetting_Image", 283, Pending},
+    {kTypeDMPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
+    {kTypeDMXYPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
+    {kTypeDMMbPlotLegend, "CDlgSetting_PlotLegend", 286, Pending},
+    {kTypeDMMbPlotChannel, "CDlgSetting_PlotChannel", 287, Pending},
+    {kTypeDMMbPlotAxesX, "CDlgSetting_PlotAxes", 285, Pending},
+    {kTypeDMMbPlotAxesY, "CDlgSetting_PlotAxes", 285, Pending},
+};
+
+}  // namespace
+
+std::span<const SettingPageRow> SettingPageRows() { return kRows; }
+
+void RegisterSettingPages(CDevDataMgr& registry, CDlgSettingCtrl& container) {
+  registry.pageContainer = &container;
+  for (const SettingPageRow& row : kRows) {
+    std::unique_ptr<CDlgSettingBase> page = row.make();
+    page->Create(static_cast<UINT>(page->templateId), &container);
+    page->ShowWindow(SW_HIDE);
+    registry.AddPage(row.typeId, std::move(page));
+  }
+}
