@@ -1,6 +1,8 @@
 #include "shell/design_page.h"
 
 #include "model/type_ids.h"
+#include "pages/page_registry.h"
+#include "pages/page_table.h"
 #include "shell/base/debug_trace.h"
 #include "shell/base/main_layout.h"
 #include "shell/base/message_params.h"
@@ -23,6 +25,11 @@ bool IsPlotFrame(const GDataSystem* key) {
 
 }  // namespace
 
+GDataSystem* CWndDeveloper::SelectedElement() {
+  CDevDataMgr* registry = CDevDataMgr::Get();
+  return registry ? registry->currentElement : nullptr;
+}
+
 int CWndDeveloper::OnCreate(LPCREATESTRUCT cs) {
   const int created = CWnd::OnCreate(cs);
   if (created == -1) return created;
@@ -40,9 +47,8 @@ int CWndDeveloper::OnCreate(LPCREATESTRUCT cs) {
   const MainLayout& layout = MainLayout::Get();
   const int left = layout.designLeftColumn, right = layout.designRightColumn;
 
-  container.CreateEx(0, AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW), L"",
-                     WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
-                     RECT{left, T, R - right, B}, this, IDC_DESIGN_CONTAINER);
+  container.Create(this, RECT{left, T, R - right, B});
+  if (CDevDataMgr* registry = CDevDataMgr::Get()) RegisterSettingPages(*registry, container);
   strip.Create(this, RECT{0, T, left, T + 26});
   strip.owner = this;
   tree.Create(RECT{0, T + 26, left, B}, this);
@@ -161,7 +167,7 @@ LRESULT CWndDeveloper::OnDeleteElement(WPARAM, LPARAM) {
 
 void CWndDeveloper::OnLayerSelected(GDataSystem* key) {
   strip.deleteButton.SetDisabled(IsPlotFrame(key) ? TRUE : FALSE);
-  ShowSettingPage(key);
+  if (CDevDataMgr* registry = CDevDataMgr::Get()) registry->ShowSettingDlg(key);
   RefreshPreviews();
 }
 

@@ -11,6 +11,7 @@
 #include "live/preview_control.h"
 #include "platform/afx/wnd.h"
 #include "shell/doc/design_page_link.h"
+#include "pages/setting_ctrl.h"
 #include "shell/doc/layer_tree.h"
 
 enum DesignControlId : UINT {
@@ -36,7 +37,7 @@ class CWndDeveloper : public CWnd, public IDesignPage {
 
   CWndDeveloperButsCtrl strip;
   CMultiLayerControl tree;
-  CWnd container;  // stands in for the property-page container until the pages join
+  CDlgSettingCtrl container;
   CPreviewPartControl2 gaugePreview;
   CPreviewPartControl2 partPreview;
   CWndNewAtom newElementPage;
@@ -57,8 +58,6 @@ class CWndDeveloper : public CWnd, public IDesignPage {
 
  private:
   void ShowDesignView();
-  // The object whose property page shows (none: nothing selected), and showing its page.
-  GGauge::GDataSystem* SelectedElement() const { return selected_; }
-  void ShowSettingPage(GGauge::GDataSystem* object) { selected_ = object; }
-  GGauge::GDataSystem* selected_ = nullptr;
+  // The object whose property page shows (none: nothing selected).
+  static GGauge::GDataSystem* SelectedElement();
 };
