@@ -1,5 +1,7 @@
 #include "shell/app.h"
 
+#include "controls/hook_manager.h"
+#include "pages/page_registry.h"
 #include "shell/base/main_layout.h"
 #include "shell/doc/data_mgr.h"
 #include "shell/main_frame.h"
@@ -30,6 +32,9 @@ InitGDIPlus& DrawingLayerUsers() {
 
 BOOL CDialCraftApp::InitInstance() {
   DrawingLayerUsers().AddUser();
+  // The hook that re-skins the property pages' standard controls; Bind installs it.
+  CDataMgr::SetControlHook(&CHookManager::CallWndProc, &CHookManager::Instance().hook);
+  CDataMgr::SetPageRegistryFactory(&CDevDataMgr::Make);
   CDataMgr* manager = CDataMgr::CreateInstance();
   manager->CreateResources();
   CWinApp::InitInstance();

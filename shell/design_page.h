@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "catalog/developer_buttons.h"
+#include "catalog/new_element_window.h"
 #include "live/preview_control.h"
 #include "platform/afx/wnd.h"
 #include "shell/doc/design_page_link.h"
+#include "pages/setting_ctrl.h"
+#include "shell/doc/layer_tree.h"
 
 enum DesignControlId : UINT {
   IDC_DESIGN_TREE = 10003,
@@ -23,26 +26,38 @@ enum DesignControlId : UINT {
 class CWndDeveloper : public CWnd, public IDesignPage {
  public:
   void RebuildLayerList() override;
-  // A gallery pick waiting in the document manager becomes the current root; the previews are
-  // refreshed either way.
+  // A gallery pick waiting in the document manager becomes the current root through an undoable
+  // command; the previews are refreshed either way.
   void LoadPendingRoot();
   void RefreshPreviews() override;
-  std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot& source) override;
   std::unique_ptr<LayerObj> MakeLayerItem(GGauge::GDataSystem* object) override;
-  CMultiLayerControl* GetLayerTree() override { return nullptr; }
+  CMultiLayerControl* GetLayerTree() override { return &tree; }
   // The host leaves the page: the new-element view, if open, is cancelled.
   void LeaveNewElementPage() { OnCancelNewElement(); }
 
   CWndDeveloperButsCtrl strip;
+  CMultiLayerControl tree;
+  CDlgSettingCtrl container;
   CPreviewPartControl2 gaugePreview;
   CPreviewPartControl2 partPreview;
+  CWndNewAtom newElementPage;
   int newPageShown = 0;
 
-  LRESULT OnShowNewElementPage(WPARAM = 0, LPARAM = 0);
+  LRESULT OnShowNewElementPage(WPARAM, LPARAM);
+  LRESULT OnDeleteElement(WPARAM, LPARAM);
   LRESULT OnCancelNewElement(WPARAM = 0, LPARAM = 0);
+  LRESULT OnAddNewElement(WPARAM, LPARAM);
+  void OnLayerSelected(GGauge::GDataSystem* key);
+  void OnLayerItemDropped(GGauge::GDataSystem* oldPrevious, GGauge::GDataSystem* newPrevious);
+  void OnLayerItemReordered(GGauge::GDataSystem* selected, GGauge::GDataSystem* previous);
 
  protected:
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnPaint() override;
   BOOL OnEraseBkgnd(CDC*) override { return TRUE; }
+
+ private:
+  void ShowDesignView();
+  // The object whose property page shows (none: nothing selected).
+  static GGauge::GDataSystem* SelectedElement();
 };

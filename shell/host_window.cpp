@@ -133,7 +133,7 @@ void CWndHost::CreatePages() {
   const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
   const LPCWSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, arrow);
   viewPage.strip.SetControls(std::make_unique<CSimulationStripControls>());
-  galleryPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_GALLERY);
+  galleryPage.Create(this, area, IDC_PAGE_GALLERY);
   designPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_DESIGN);
   viewPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_VIEW);
 
@@ -142,7 +142,7 @@ void CWndHost::CreatePages() {
     designPage.ShowWindow(SW_HIDE);
     viewPage.ShowWindow(SW_HIDE);
     if (!Manager().pendingRoot) galleryPage.BuildCatalogue();
-    if (CWnd* list = galleryPage.TemplateList()) list->SetFocus();
+    galleryPage.typeList.SetFocus();
     designPage.RebuildLayerList();
   } else {
     galleryPage.ShowWindow(SW_HIDE);
@@ -201,7 +201,7 @@ void CWndHost::ShowPage(CCartoonButton* tab) {
     DisableUndoRedo();
     UpdateToolButtons(TRUE);
     if (!m.pendingRoot) galleryPage.BuildCatalogue();
-    if (CWnd* list = galleryPage.TemplateList()) list->SetFocus();
+    galleryPage.typeList.SetFocus();
   } else if (tab == &designTab) {
     designPage.ShowWindow(SW_SHOW);
     galleryPage.ShowWindow(SW_HIDE);

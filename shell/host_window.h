@@ -8,7 +8,7 @@
 #include "shell/base/skin.h"
 #include "shell/canvas/gdi_canvas.h"
 #include "shell/design_page.h"
-#include "shell/gallery_page.h"
+#include "catalog/gallery_window.h"
 
 enum HostControlId : UINT {
   IDC_TAB_GALLERY = 10001,
@@ -49,7 +49,7 @@ class CWndHost : public CWnd {
   SkinFrame skin;
   CCartoonButton galleryTab, designTab, previewTab;
   int cameFromGallery = 0;
-  GalleryPageStandIn galleryPage;
+  CWndStyle galleryPage;
   CWndDeveloper designPage;
   CWndView viewPage;
   CCartoonButton redoButton, undoButton;

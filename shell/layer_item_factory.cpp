@@ -103,12 +103,3 @@ std::unique_ptr<LayerObj> MakeLayerItem(GDataSystem* object, const GdiCanvas& ic
   if (object->IsMember()) return MakeMemberItem(object, iconStrip);
   return nullptr;
 }
-
-std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GDataRoot& root, const GdiCanvas& iconStrip) {
-  std::vector<std::unique_ptr<LayerDataGroup>> items;
-  for (auto& layer : root.layers) {
-    std::unique_ptr<LayerObj> item = MakeLayerItem(layer.get(), iconStrip);
-    items.emplace_back(static_cast<LayerDataGroup*>(item.release()));
-  }
-  return items;
-}

@@ -18,5 +18,3 @@ std::unique_ptr<LayerDataGroup> MakeGroupItem(GGauge::GGroupLayer* layer, const 
 std::unique_ptr<LayerDataMember> MakeMemberItem(GGauge::GDataSystem* element, const GdiCanvas& iconStrip);
 // A group item with member items for a layer, a member item for an element, null otherwise.
 std::unique_ptr<LayerObj> MakeLayerItem(GGauge::GDataSystem* object, const GdiCanvas& iconStrip);
-// Group items with their member items for every layer of the root, in order.
-std::vector<std::unique_ptr<LayerDataGroup>> CollectLayerItems(GGauge::GDataRoot& root, const GdiCanvas& iconStrip);

@@ -11,8 +11,6 @@ dravimont=$(realpath "$1")
 shot_tool=$(realpath "$2")
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY
-# Checks that wait for pieces still on their way into the designer.
-check_gallery=0
 
 work=$(mktemp -d)
 shots=${DV_E2E_SHOTS:-$work/shots}
@@ -122,17 +120,15 @@ step "window $wid at $wx,$wy size ${WIDTH}x$HEIGHT"
 [ "$wx" = 150 ] && [ "$wy" = 212 ] || fail "the window is at $wx,$wy, not centred at 150,212"
 
 # --- the gallery: thumbnails appear in its list (the page area below the caption)
-shown=$((1 - check_gallery))
-s=$(shoot start)
+shown=0
 for _ in $(seq 1 60); do
-  [ "$shown" = 1 ] && break
   s=$(shoot gallery)
   n=$(colours "$s" 1 26 978 400)
   if [ "${n:-0}" -gt 400 ]; then shown=1; break; fi
   sleep 0.5
 done
 [ "$shown" = 1 ] || fail "the gallery shows no thumbnails ($n colours in its list)"
-[ "$check_gallery" = 1 ] && step "gallery shows thumbnails ($n colours)"
+step "gallery shows thumbnails ($n colours)"
 undo_enabled "$s" && fail "undo is enabled on the gallery page"
 
 # --- the design page: the whole gauge in the lower preview on the right
@@ -153,28 +149,24 @@ step "live view shows the gauge ($n colours)"
 
 # --- add an element with the new-element window, then undo it
 click 490 578
-if [ -n "${DV_E2E_ADD_BUTTON:-}" ]; then
-  read -r ax ay ox oy <<<"$DV_E2E_ADD_BUTTON"
-  click "$ax" "$ay"
-  sleep 1
-  shoot new-element >/dev/null
-  click "$ox" "$oy"
-  sleep 1
-  s=$(shoot added)
-  undo_enabled "$s" || fail "undo is not enabled after adding an element"
-  save after-add.gauge
-  [ "$(stat -c %s "$work/after-add.gauge")" -gt "$(stat -c %s "$work/before-add.gauge")" ] ||
-    fail "the document did not grow when an element was added"
-  click 293 576
-  s=$(shoot undone)
-  undo_enabled "$s" && fail "undo is still enabled after undoing the only edit"
-  redo_enabled "$s" || fail "redo is not enabled after the undo"
-  save after-undo.gauge
-  cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
-  step "element added and undone; the saved documents show both"
-else
-  step "SKIPPED: adding an element (the design page has no add button yet)"
-fi
+# The add button at the top left of the design page, then OK in the new-element window's strip.
+click 24 39
+sleep 1
+shoot new-element >/dev/null
+click 922 542
+sleep 1
+s=$(shoot added)
+undo_enabled "$s" || fail "undo is not enabled after adding an element"
+save after-add.gauge
+[ "$(stat -c %s "$work/after-add.gauge")" -gt "$(stat -c %s "$work/before-add.gauge")" ] ||
+  fail "the document did not grow when an element was added"
+click 293 576
+s=$(shoot undone)
+undo_enabled "$s" && fail "undo is still enabled after undoing the only edit"
+redo_enabled "$s" || fail "redo is not enabled after the undo"
+save after-undo.gauge
+cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
+step "element added and undone; the saved documents show both"
 
 # --- close with the close button: the process ends with 0 within a few seconds
 click 969 12

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "model/document.h"
+#include "model/plot_layer.h"
+#include "model/plot_parts.h"
+#include "shell/base/message_params.h"
 #include "platform/win/headless/headless_backend.h"
 #include "shell/app.h"
 #include "shell/doc/data_mgr.h"
@@ -119,7 +122,9 @@ TEST_F(DesignerTest, TabsSwitchPagesAndTheShownTabIgnoresClicks) {
     EXPECT_TRUE(s.page->IsWindowVisible()) << id;
     for (CWnd* other : {static_cast<CWnd*>(&host->galleryPage), static_cast<CWnd*>(&host->designPage),
                         static_cast<CWnd*>(&host->viewPage)}) {
-      if (other != s.page) EXPECT_FALSE(other->IsWindowVisible()) << id;
+      if (other != s.page) {
+        EXPECT_FALSE(other->IsWindowVisible()) << id;
+      }
     }
     EXPECT_EQ(s.tab->checked, 1) << id;
     EXPECT_EQ(s.tab->locked, 1) << id;
@@ -128,8 +133,7 @@ TEST_F(DesignerTest, TabsSwitchPagesAndTheShownTabIgnoresClicks) {
   }
 }
 
-// Enabled once the design page takes the pick over through the new-root command.
-TEST_F(DesignerTest, DISABLED_AGalleryPickBecomesOneUndoStepOnTheDesignPage) {
+TEST_F(DesignerTest, AGalleryPickBecomesOneUndoStepOnTheDesignPage) {
   GGauge::GDataRoot* before = Manager().currentRoot.get();
   auto pick = std::make_unique<GGauge::GDataRoot>();
   pick->AddLayer(std::make_unique<GGauge::GGroupLayer>());
@@ -186,6 +190,91 @@ TEST_F(DesignerTest, TheCloseButtonEndsTheProgramWithoutAsking) {
   bool quit = false;
   while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) quit = quit || m.message == WM_QUIT;
   EXPECT_TRUE(quit);
+}
+
+}  // namespace
+
+namespace {
+
+using GGauge::GDataSystem;
+
+GDataSystem* FindNamed(GGauge::GDataRoot& root, const std::wstring& name) { return GGauge::FindByName(name, &root); }
+
+std::vector<std::wstring> MemberNames(const GGauge::GDataRoot& root) {
+  std::vector<std::wstring> names;
+  for (const auto& layer : root.layers) {
+    for (const auto& child : layer->children) names.push_back(child->instanceName);
+  }
+  return names;
+}
+
+TEST_F(DesignerTest, SelectingAPlotAxisOrLegendDisablesDeleteAndAChannelEnablesIt) {
+  auto plot = std::make_unique<GGauge::GDataRoot>();
+  plot->isPlot = 1;
+  GGauge::GGroupLayer* layer = plot->AddLayer(std::make_unique<GGauge::DMPlotLayer>());
+  plot->AddMember(layer, std::make_unique<GGauge::DMMbPlotAxesX>());
+  plot->AddMember(layer, std::make_unique<GGauge::DMMbPlotLegend>());
+  plot->AddMember(layer, std::make_unique<GGauge::DMMbPlotChannel>());
+  Manager().pendingRoot = std::move(plot);
+  ClickTab(host->designTab);
+  GGauge::GDataRoot& root = *Manager().currentRoot;
+  CWndDeveloper& page = host->designPage;
+  struct Case {
+    GDataSystem* key;
+    int deleteDisabled;
+  } cases[] = {
+      {root.layers[0].get(), 1},
+      {root.layers[0]->children[0].get(), 1},
+      {root.layers[0]->children[1].get(), 1},
+      {root.layers[0]->children[2].get(), 0},
+      {nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    msg::LayerSelected::Send(page.m_hWnd, c.key);
+    EXPECT_EQ(page.strip.deleteButton.disabled, c.deleteDisabled) << (c.key ? c.key->typeName : L"none");
+  }
+}
+
+TEST_F(DesignerTest, TheNewElementViewCoversThePageUntilCancelledAndASecondCancelDoesNothing) {
+  ClickTab(host->designTab);
+  CWndDeveloper& page = host->designPage;
+  page.SendMessage(UM_SHOW_NEW_ELEMENT_PAGE);
+  EXPECT_EQ(page.newPageShown, 1);
+  EXPECT_TRUE(page.newElementPage.IsWindowVisible());
+  EXPECT_FALSE(page.tree.IsWindowVisible());
+  EXPECT_FALSE(page.strip.IsWindowVisible());
+  for (int i = 0; i < 2; ++i) {
+    page.SendMessage(UM_CANCEL_NEW_ELEMENT);
+    EXPECT_EQ(page.newPageShown, 0);
+    EXPECT_FALSE(page.newElementPage.IsWindowVisible());
+    EXPECT_TRUE(page.tree.IsWindowVisible());
+    EXPECT_TRUE(page.strip.IsWindowVisible());
+  }
+  EXPECT_TRUE(Manager().commandStack.undoList.empty());
+  // Leaving the page while the view is open closes it.
+  page.SendMessage(UM_SHOW_NEW_ELEMENT_PAGE);
+  ClickTab(host->galleryTab);
+  EXPECT_EQ(page.newPageShown, 0);
+}
+
+TEST_F(DesignerTest, AnElementFollowsTheDragAndTheDropMakesOneUndoStep) {
+  ClickTab(host->designTab);
+  GGauge::GDataRoot& root = *Manager().currentRoot;
+  const std::vector<std::wstring> before = MemberNames(root);
+  GDataSystem* cap = FindNamed(root, L"Cap1");
+  GDataSystem* label = FindNamed(root, L"Label1");
+  ASSERT_TRUE(cap && label);
+  GDataSystem* oldPrevious = root.FindPrevious(cap);
+  CWndDeveloper& page = host->designPage;
+  page.tree.SetSelection(page.tree.FindItem(cap));
+  msg::LayerItemReordered::Send(page.m_hWnd, cap, label);
+  EXPECT_EQ(root.FindPrevious(cap), label);
+  EXPECT_TRUE(Manager().commandStack.undoList.empty());
+  msg::LayerItemDropped::Send(page.m_hWnd, oldPrevious, label);
+  EXPECT_EQ(Manager().commandStack.undoList.size(), 1u);
+  EXPECT_EQ(root.FindPrevious(cap), label);
+  host->OnUndo();
+  EXPECT_EQ(MemberNames(*Manager().currentRoot), before);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ TEST(LayerItems, ALayerItemHoldsAMemberItemPerElementInOrder) {
   ASSERT_TRUE(member);
   EXPECT_EQ(member->kind, LayerObj::kMember);
   EXPECT_FALSE(MakeLayerItem(&root, strip));
-  EXPECT_EQ(CollectLayerItems(root, strip).size(), 1u);
 }
 
 }  // namespace
