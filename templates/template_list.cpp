@@ -8,6 +8,7 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddHalvardCircular(all);
     AddHalvardLinear(all);
     AddFixedColorCircular(all);
+    AddCompasses(all);
     AddColorModeCircular(all);
     AddColorModeLinear(all);
     AddColorModeReadouts(all);
@@ -17,8 +18,11 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddLinearPanels(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);
+    AddFanGauges(all);
+    AddDialIndicators(all);
     AddClib101029Circular(all);
     AddClib101029Combos(all);
+    AddPlots(all);
     AddNumericReadouts(all);
     AddStateIndicators(all);
     AddKnobTemplates(all);
