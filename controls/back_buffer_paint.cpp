@@ -1,6 +1,7 @@
 #include "controls/back_buffer_paint.h"
 
 #include "platform/gdiplus/graphics.h"
+#include "shell/base/ui_resources.h"
 #include "shell/canvas/image_draw.h"
 
 bool IsControlDisabled(HWND hwnd) {
@@ -9,18 +10,25 @@ bool IsControlDisabled(HWND hwnd) {
   return parent != nullptr && !IsWindowEnabled(parent);
 }
 
-void PaintBackBuffer(CWnd& wnd, const Gdiplus::Image* backBuffer) {
-  CPaintDC dc(&wnd);
+Gdiplus::ARGB PageColor() { return OpaqueArgb(SharedUiColors().Color(1)); }
+
+void DrawBackBuffer(Gdiplus::Graphics& g, const Gdiplus::Image* backBuffer, bool dim) {
   if (backBuffer == nullptr) return;
-  Gdiplus::Graphics g(dc.m_hDC);
-  if (!IsControlDisabled(wnd.m_hWnd)) {
+  if (!dim) {
     g.DrawImage(backBuffer, 0.0f, 0.0f);
     return;
   }
-  Gdiplus::SolidBrush page{Gdiplus::Color(kPageColor)};
+  Gdiplus::SolidBrush page{Gdiplus::Color(PageColor())};
   g.FillRectangle(&page, 0.0f, 0.0f, Gdiplus::REAL(backBuffer->GetWidth()), Gdiplus::REAL(backBuffer->GetHeight()));
   ImageHolder borrowed;
   borrowed.image = const_cast<Gdiplus::Image*>(backBuffer);
   borrowed.borrowed = 1;
   DrawImageWithAlpha(borrowed, g, 0, 0, kDisabledOpacity);
+}
+
+void PaintBackBuffer(CWnd& wnd, const Gdiplus::Image* backBuffer) {
+  CPaintDC dc(&wnd);
+  if (backBuffer == nullptr) return;
+  Gdiplus::Graphics g(dc.m_hDC);
+  DrawBackBuffer(g, backBuffer, IsControlDisabled(wnd.m_hWnd));
 }

@@ -6,8 +6,12 @@
 
 // The control counts as disabled when it or its parent window is.
 bool IsControlDisabled(HWND hwnd);
-// Paints the window (BeginPaint/EndPaint) with the image at the client origin.
+// The page colour: entry 1 of the shared colour table, opaque.
+Gdiplus::ARGB PageColor();
+// Draws the image at the origin of g; dimmed (page colour under 30 % of the image) when dim.
+void DrawBackBuffer(Gdiplus::Graphics& g, const Gdiplus::Image* backBuffer, bool dim);
+// Paints the window (BeginPaint/EndPaint) with the image at the client origin, dimmed while the
+// control is disabled.
 void PaintBackBuffer(CWnd& wnd, const Gdiplus::Image* backBuffer);
 
-inline constexpr Gdiplus::ARGB kPageColor = 0xFF3C3C3Cu;
 inline constexpr double kDisabledOpacity = 0.3;

@@ -35,7 +35,7 @@ std::unique_ptr<GdiCanvas> MakeStrip(int w, int h, const std::wstring& caption, 
   auto strip = std::make_unique<GdiCanvas>();
   GdiCanvas::Create(*strip, 3 * w, h, Gdiplus::SmoothingModeDefault);
   Gdiplus::Graphics& g = *strip->graphics;
-  Gdiplus::SolidBrush page{Gdiplus::Color(kPageColor)};
+  Gdiplus::SolidBrush page{Gdiplus::Color(PageColor())};
   g.FillRectangle(&page, 0.0f, 0.0f, REAL(w), REAL(h));
   std::unique_ptr<GdiCanvas> normal = Face(caption, w, h, kNormal);
   std::unique_ptr<GdiCanvas> pressed = Face(caption, w, h, kPressed);
@@ -63,7 +63,7 @@ std::unique_ptr<GdiCanvas> DrawButtonFace(const std::wstring& caption, int w, in
   g.FillRectangle(&gradient, inner);
   Gdiplus::Pen shadowPen{Gdiplus::Color(shadow), 1.0f};
   g.DrawRectangle(&shadowPen, 1.0f, 1.0f, REAL(w - 3), REAL(h - 3));
-  Gdiplus::Pen pagePen{Gdiplus::Color(kPageColor), 1.0f};
+  Gdiplus::Pen pagePen{Gdiplus::Color(PageColor()), 1.0f};
   g.DrawRectangle(&pagePen, 0.0f, 0.0f, REAL(w - 1), REAL(h - 1));
   Gdiplus::Pen framePen{Gdiplus::Color(frame), 1.0f};
   g.DrawLine(&framePen, 1.0f, 0.0f, REAL(w - 2), 0.0f);

@@ -5,9 +5,15 @@
 
 #include "live/gauge_binding.h"
 #include "shell/base/messages.h"
-#include "shell/canvas/png_resource.h"
+#include "shell/base/skin.h"
 
 using namespace GGauge;
+
+namespace {
+
+constexpr int kStripSkinPng = 255;
+
+}  // namespace
 
 CWndViewBtnBox::CWndViewBtnBox() {
   OnMessage(UM_BUTTON_CLICKED, &CWndViewBtnBox::OnButtonClicked);
@@ -29,23 +35,21 @@ BOOL CWndViewBtnBox::Create(CWnd* parent, const RECT& rect) {
   return TRUE;
 }
 
-// The strip's skin: left cap, a tiled middle and right cap cut from PNG 255.
+// The strip's skin: a left cap, a middle tiled across and a right cap cut from PNG 255.
 void CWndViewBtnBox::PaintBackground() {
   RECT client{};
   GetClientRect(&client);
   const int w = client.right - client.left;
   const int h = client.bottom - client.top;
   GdiCanvas::Create(backBuffer, w, h, Gdiplus::SmoothingModeHighQuality);
-  std::unique_ptr<Gdiplus::Bitmap> skin = LoadPngResourceChecked(255);
-  if (!skin || !backBuffer.graphics) return;
-  Gdiplus::Graphics& g = *backBuffer.graphics;
-  using Gdiplus::REAL;
-  auto slice = [&](REAL dx, REAL dw, REAL sx, REAL sw) {
-    g.DrawImage(skin.get(), Gdiplus::RectF(dx, 0, dw, REAL(h)), sx, 0, sw, 30, Gdiplus::UnitPixel);
-  };
-  slice(0, 3, 0, 3);
-  for (int x = 3; x < w - 3; x += 10) slice(REAL(x), REAL(std::min(10, w - 3 - x)), 3, REAL(std::min(10, w - 3 - x)));
-  slice(REAL(w - 3), 3, 13, 3);
+  GdiCanvas skin;
+  if (!GdiCanvas::CreateFromPng(skin, kStripSkinPng) || !backBuffer.graphics) return;
+  SkinStrip strip;
+  strip.width = w;
+  strip.height = h;
+  const int cuts[3][2] = {{0, 3}, {3, 10}, {13, 3}};  // x and width of each slice, all 30 high
+  for (int i = 0; i < 3; ++i) strip.slices[i].Cut(&skin, cuts[i][0], 0, cuts[i][1], 30);
+  PaintThreeSliceH(*backBuffer.graphics, w, strip);
 }
 
 void CWndViewBtnBox::Append(std::unique_ptr<CRandomBase> generator, const std::wstring& name, double min,

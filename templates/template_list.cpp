@@ -14,7 +14,11 @@ const std::vector<TemplateInfo>& AllTemplates() {
     AddColorModeReadouts(all);
     AddThermometers(all);
     AddFlightCircular(all);
+    AddPanelMeters(all);
+    AddNumericPanelMeters(all);
     AddAircraft(all);
+    AddLabwarePlain(all);
+    AddLabwareScaleLine(all);
     AddLinearPanels(all);
     AddClocks(all);
     AddRadialLinearNumeric(all);

@@ -75,3 +75,8 @@ std::vector<CAtomBase*> AtomCatalogue::GetCategory(int32_t key) const {
   for (auto it = first; it != last; ++it) out.push_back(it->second.get());
   return out;
 }
+
+CAtomBase* AtomCatalogue::GetDesignEntry() const {
+  auto it = entries_.find(0);
+  return it == entries_.end() ? nullptr : it->second.get();
+}

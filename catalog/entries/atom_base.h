@@ -55,6 +55,8 @@ class AtomCatalogue {
   void Add(int32_t key, std::unique_ptr<CAtomBase> entry);
   // The entries under the key in insertion order; the catalogue keeps owning them.
   std::vector<CAtomBase*> GetCategory(int32_t key) const;
+  // The gallery's Design entry: the first entry under key 0; null when there is none.
+  CAtomBase* GetDesignEntry() const;
   void DeleteAll() { entries_.clear(); }
   bool Empty() const { return entries_.empty(); }
 

@@ -315,6 +315,25 @@ void Font::Build(const std::wstring& family, REAL emPixels, int weight, bool ita
   descent_ = REAL(m.descent * emPixels);
 }
 
+bool Font::CanDraw(const std::wstring& text) const {
+  if (!desc_) return false;
+  PangoFont* font = pango_context_load_font(detail::ThreadMetricsContext(), desc_);
+  if (!font) return false;
+  bool ok = false;
+  if (PangoFontDescription* loaded = pango_font_describe(font)) {
+    const char* family = pango_font_description_get_family(loaded);
+    ok = family && SameNameIgnoringCase(Utf8ToWideLenient(family), family_);
+    pango_font_description_free(loaded);
+  }
+  for (std::size_t i = 0; ok && i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (std::iswspace(wint_t(c))) continue;
+    ok = pango_font_has_char(font, gunichar(c));
+  }
+  g_object_unref(font);
+  return ok;
+}
+
 Status Font::GetFamily(FontFamily* family) const {
   if (!family) return InvalidParameter;
   *family = FontFamily(family_);

@@ -53,6 +53,9 @@ class Font {
   REAL GetHeight(REAL dpi = 96.0f) const;      // line spacing in pixels
   bool IsAvailable() const { return desc_ != nullptr; }
   Status GetLastStatus() const { return last_; }
+  // Whether a face of the font's own family (not a substitute) loads and has a glyph for every
+  // character of text other than white space.
+  bool CanDraw(const std::wstring& text) const;
 
   // The Pango description sized in pixels (em size), for the layer's own use.
   const PangoFontDescription* Description() const { return desc_; }

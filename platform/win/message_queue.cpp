@@ -182,11 +182,18 @@ LRESULT win::detail::Deliver(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, 
     std::lock_guard lock(G().m);
     Window* w = FindLocked(hwnd);
     if (!w || !w->thread) return 0;
+  }
+  // The hooks run first: one may subclass the window (at WM_CREATE) or give it back its former
+  // procedure (at WM_NCDESTROY), and the message goes to the procedure it leaves in place.
+  if (sent) CallWndProcHooks(hwnd, msg, wParam, lParam, t_crossThreadDepth == 0);
+  {
+    std::lock_guard lock(G().m);
+    Window* w = FindLocked(hwnd);
+    if (!w || !w->thread) return 0;
     proc = w->proc;
     if (msg == WM_PAINT) w->painted = false;
     observers = G().observers;
   }
-  if (sent) CallWndProcHooks(hwnd, msg, wParam, lParam, t_crossThreadDepth == 0);
   for (auto& [id, observer] : *observers) observer(hwnd, msg, wParam, lParam, sent);
   return proc ? proc(hwnd, msg, wParam, lParam) : 0;
 }

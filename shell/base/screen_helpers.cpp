@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/win/system.h"
 #include "platform/win/window.h"
 
 void GetWorkArea(RECT* out) {
@@ -10,7 +11,15 @@ void GetWorkArea(RECT* out) {
   GetWindowRect(GetDesktopWindow(), &desk);
   *out = desk;
   const HWND tray = FindWindowW(L"Shell_TrayWnd", nullptr);
-  if (!tray) return;
+  if (!tray) {
+    // No taskbar window of ours: the panels are the display's, and it reports what they leave.
+    RECT system{};
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &system, 0) && system.right > system.left &&
+        system.bottom > system.top) {
+      *out = system;
+    }
+    return;
+  }
   RECT t{};
   GetWindowRect(tray, &t);
   t.left = std::max(t.left, desk.left);

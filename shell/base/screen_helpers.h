@@ -3,7 +3,7 @@
 #include "platform/win/types.h"
 
 // The desktop's window rectangle less the taskbar (the top-level of class "Shell_TrayWnd") on
-// whichever edge it sits; the whole desktop when there is no taskbar.
+// whichever edge it sits; without that window, the work area the display reports.
 void GetWorkArea(RECT* out);
 // Shifts r (keeping its size) down, right, left and up, in that order, to lie inside bounds; a
 // rectangle larger than the bounds ends aligned to their right and bottom edges.

@@ -32,6 +32,15 @@ void ImageSlice::Render() {
                              REAL(width), REAL(height), Gdiplus::UnitPixel);
 }
 
+void ImageSlice::Cut(GdiCanvas* from, int atX, int atY, int w, int h) {
+  source = from;
+  x = atX;
+  y = atY;
+  width = w;
+  height = h;
+  Render();
+}
+
 void SkinFrame::Draw(Gdiplus::Graphics& target) {
   if (!canvas.bitmap) {
     GdiCanvas::Create(canvas, width, height, Gdiplus::SmoothingModeDefault, &target);
@@ -71,4 +80,11 @@ void PaintThreeSliceH(Gdiplus::Graphics& g, int width, SkinStrip& strip) {
   FillTiled(g, s[1], 0, 0, REAL(W(s[0])), 0, REAL(width - W(s[0]) - W(s[2])), REAL(H(s[1])));
   DrawSlice(g, s[0], 0, 0);
   DrawSlice(g, s[2], REAL(width - W(s[2])), 0);
+}
+
+void PaintThreeSliceV(Gdiplus::Graphics& g, int height, SkinStrip& strip) {
+  const ImageSlice* s = strip.slices;
+  FillTiled(g, s[1], 0, 0, 0, REAL(H(s[0])), REAL(W(s[1])), REAL(height - H(s[0]) - H(s[2])));
+  DrawSlice(g, s[0], 0, 0);
+  DrawSlice(g, s[2], 0, REAL(height - H(s[2])));
 }

@@ -13,6 +13,8 @@ struct ImageSlice {
   // (Re)creates the canvas at width x height and copies the source's part into it; a source
   // without a picture leaves the canvas blank.
   void Render();
+  // Takes the part (x, y, w, h) of the source and renders it.
+  void Cut(GdiCanvas* from, int x, int y, int w, int h);
 };
 
 struct SkinFrame {
@@ -35,9 +37,12 @@ struct SkinFrame {
 struct SkinStrip {
   GdiCanvas canvas;
   int width = 0, height = 0;
-  ImageSlice slices[3];  // 0 left cap, 1 middle, 2 right cap
+  ImageSlice slices[3];  // 0 left (or top) cap, 1 middle, 2 right (or bottom) cap
 };
 
 // The left cap at (0, 0), the middle tiled (mirrored) between the caps, the right cap at the
 // right edge, each in its own height.
 void PaintThreeSliceH(Gdiplus::Graphics& g, int width, SkinStrip& strip);
+// The same downwards for a slider track: the top cap at (0, 0), the middle tiled (mirrored)
+// between the caps, the bottom cap at the bottom, each in its own width.
+void PaintThreeSliceV(Gdiplus::Graphics& g, int height, SkinStrip& strip);

@@ -34,3 +34,18 @@ SharedImageSet::SharedImageSet() {
 SharedImageSet::~SharedImageSet() {
   for (auto& c : canvases_) GdiCanvas::Release(c);
 }
+
+UiFontSet& SharedUiFonts() {
+  static UiFontSet fonts;
+  return fonts;
+}
+
+UiColorTable& SharedUiColors() {
+  static UiColorTable colors;
+  return colors;
+}
+
+SharedImageSet& SharedUiImages() {
+  static SharedImageSet images;
+  return images;
+}

@@ -2,6 +2,7 @@
 // The shared UI resources every skinned window draws with, named by index: four fonts, nine
 // colours with four brushes, and two shared pictures.
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/afx/gdi_objects.h"
@@ -45,3 +46,14 @@ class SharedImageSet {
  private:
   std::array<GdiCanvas, kCount> canvases_;
 };
+
+// The process's one set of shared UI resources, made on first use on the UI thread. The
+// document manager hands out these same objects, so the controls reach them without it.
+UiFontSet& SharedUiFonts();
+UiColorTable& SharedUiColors();
+SharedImageSet& SharedUiImages();
+
+// A colour-table entry as an opaque GDI+ colour.
+inline uint32_t OpaqueArgb(COLORREF c) {
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}

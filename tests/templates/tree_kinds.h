@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,19 @@ inline std::string Kinds(const GGauge::GDataRoot& root) {
     if (layer->typeId == GGauge::kTypeGRotateLayer) out += "r:";
     if (layer->typeId == GGauge::kTypeDMPlotLayer) out += "p:";
     for (const auto& e : layer->children) out += Letter(e->typeId);
+  }
+  return out;
+}
+
+// The same with a table's own letters; '?' for a type id the table does not name.
+inline std::string Kinds(const GGauge::GDataRoot& root, const std::map<int32_t, char>& letters) {
+  std::string out;
+  for (const auto& layer : root.layers) {
+    if (!out.empty()) out += '|';
+    for (const auto& e : layer->children) {
+      auto it = letters.find(e->typeId);
+      out += it == letters.end() ? '?' : it->second;
+    }
   }
   return out;
 }

@@ -174,6 +174,29 @@ TEST(Skins, ThreeSliceStripFillsExactlyItsWidth) {
   EXPECT_EQ(At(target, 10, 10).GetAlpha(), 0) << "nothing below the slices' height";
 }
 
+TEST(Skins, VerticalThreeSliceTrackFillsExactlyItsHeight) {
+  GdiCanvas source = CodedSource(10, 40);
+  SkinStrip track;
+  Cut(track.slices[0], source, 0, 0, 10, 5);    // top cap: y 0..4
+  Cut(track.slices[1], source, 0, 10, 8, 4);    // middle: y 10..13, narrower
+  Cut(track.slices[2], source, 0, 30, 10, 6);   // bottom cap: y 30..35
+  GdiCanvas target;
+  GdiCanvas::Create(target, 12, 40, Gdiplus::SmoothingModeNone);
+  PaintThreeSliceV(*target.graphics, 30, track);
+  EXPECT_EQ(At(target, 3, 0).GetG(), 0);
+  EXPECT_EQ(At(target, 3, 4).GetG(), 4);
+  // The middle repeats mirrored from y 5, its tiles anchored at the origin.
+  for (int y = 5; y < 24; ++y) {
+    const int tile = y / 4, inTile = y % 4;
+    const int want = 10 + ((tile % 2) ? 3 - inTile : inTile);
+    EXPECT_EQ(At(target, 3, y).GetG(), want) << y;
+  }
+  EXPECT_EQ(At(target, 9, 12).GetAlpha(), 0) << "the middle keeps its own width";
+  EXPECT_EQ(At(target, 3, 24).GetG(), 30);
+  EXPECT_EQ(At(target, 9, 29).GetG(), 35);
+  EXPECT_EQ(At(target, 3, 30).GetAlpha(), 0) << "nothing below the height";
+}
+
 TEST(Skins, EightSliceFramePlacesEachCornerFlushAndLeavesTheCentre) {
   GdiCanvas source = CodedSource(60, 60);
   SkinFrame frame;

@@ -1,0 +1,13 @@
+#include "shell/doc/design_page_link.h"
+
+#include "model/data_root.h"
+#include "shell/doc/layer_items.h"
+
+std::vector<std::unique_ptr<LayerDataGroup>> IDesignPage::CollectLayerItems(GGauge::GDataRoot& source) {
+  std::vector<std::unique_ptr<LayerDataGroup>> items;
+  for (const auto& layer : source.layers) {
+    std::unique_ptr<LayerObj> item = MakeLayerItem(layer.get());
+    if (item && item->kind == LayerObj::kGroup) items.emplace_back(static_cast<LayerDataGroup*>(item.release()));
+  }
+  return items;
+}
