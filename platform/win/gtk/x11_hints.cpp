@@ -20,3 +20,12 @@ void SetWindowClassHint(GdkWindow* window, const char* instanceName, const char*
 }
 
 }  // namespace win::gtk
+
+namespace win::gtk {
+
+GdkVisual* ServerDefaultVisual(GdkScreen* screen) {
+  Screen* x = gdk_x11_screen_get_xscreen(screen);
+  return gdk_x11_screen_lookup_visual(screen, XVisualIDFromVisual(DefaultVisualOfScreen(x)));
+}
+
+}  // namespace win::gtk

@@ -14,3 +14,14 @@ bool WindowManagerMovesWindows();
 void SetWindowClassHint(GdkWindow* window, const char* instanceName, const char* className);
 
 }  // namespace win::gtk
+
+typedef struct _GdkScreen GdkScreen;
+typedef struct _GdkVisual GdkVisual;
+
+namespace win::gtk {
+
+// The X server's default visual of the screen (GDK's own choice may be another one, picked
+// for OpenGL).
+GdkVisual* ServerDefaultVisual(GdkScreen* screen);
+
+}  // namespace win::gtk
