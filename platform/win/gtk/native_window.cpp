@@ -71,6 +71,10 @@ NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, Gt
   if (composited_) {
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget_)))
       gtk_widget_set_visual(widget_, rgba);
+  } else if (GdkVisual* v = ServerDefaultVisual(gtk_widget_get_screen(widget_))) {
+    // GDK's own pick is made for OpenGL and can differ from the screen's; screenshot tools
+    // then show our windows inside another of ours as black boxes.
+    gtk_widget_set_visual(widget_, v);
   }
   if (owner) {
     gtk_window_set_transient_for(w, owner);

@@ -19,4 +19,9 @@ void SetWindowClassHint(GdkWindow* window, const char* instanceName, const char*
   XSetClassHint(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &hint);
 }
 
+GdkVisual* ServerDefaultVisual(GdkScreen* screen) {
+  Screen* x = gdk_x11_screen_get_xscreen(screen);
+  return gdk_x11_screen_lookup_visual(screen, XVisualIDFromVisual(DefaultVisualOfScreen(x)));
+}
+
 }  // namespace win::gtk

@@ -1,9 +1,14 @@
 // The window layer on a real X display (Xvfb in the test run): windows, shapes, the main loop,
 // input from the X server, layered popups and the clipboard, checked on the screen itself.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include <sys/wait.h>
+
+#include <gmock/gmock.h>
 
 #include "platform/sys/utf.h"
 #include "platform/win/gtk/gtk_backend.h"
@@ -77,6 +82,25 @@ class OnDisplay : public ::testing::Test {
     const uint32_t rgb = (uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2];
     g_object_unref(p);
     return rgb;
+  }
+
+  // The colours at the points as a screenshot taken by another program (xwd) holds them.
+  static std::vector<uint32_t> ShotAt(std::initializer_list<POINT> points) {
+    gdk_display_sync(gdk_display_get_default());
+    const std::string file = ::testing::TempDir() + "display_test_shot.xwd";
+    std::vector<uint32_t> out;
+    if (Run("xwd -root -silent -out " + file) != 0) return out;
+    for (const POINT& p : points) {
+      const std::string command =
+          std::string(SHOT_TOOL) + " pixel " + file + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+      FILE* pipe = popen(command.c_str(), "r");
+      char hex[16] = {};
+      const bool read = pipe && std::fgets(hex, sizeof hex, pipe);
+      if (pipe) pclose(pipe);
+      out.push_back(read ? static_cast<uint32_t>(std::strtoul(hex, nullptr, 16)) : 0xFFFFFFFF);
+    }
+    std::remove(file.c_str());
+    return out;
   }
 
   bool ShowsAt(int x, int y, uint32_t rgb) {
@@ -176,6 +200,41 @@ TEST_F(OnDisplay, ALayeredPopupShowsWhatIsBelowThroughItsTransparentCorners) {
   EXPECT_EQ(ScreenAt(101, 81), kGreen);
   EXPECT_EQ(ScreenAt(198, 178), kGreen);
   EXPECT_EQ(ScreenAt(150, 82), kBlue);
+}
+
+TEST_F(OnDisplay, ALayeredPopupOpenedWhileTheButtonIsHeldShowsItsPixels) {
+  // As the value sliders do: the press opens a popup that is visible before it becomes layered,
+  // takes the capture (a pointer grab) and only then gets its picture.
+  HWND popup = nullptr;
+  Make(nullptr, {0, 0, 400, 300}, kPopup, [&](HWND h, UINT m, WPARAM w, LPARAM l, bool& handled) {
+    if (m == WM_LBUTTONDOWN && !popup) {
+      popup = Make(h, {100, 80, 200, 180}, kPopup);
+      SetCapture(popup);
+      SetWindowLongPtrW(popup, GWL_EXSTYLE, GetWindowLongPtrW(popup, GWL_EXSTYLE) | WS_EX_LAYERED);
+      HDC dc = GetDC(popup);
+      cairo_t* cr = cairo_create(dc->surface);
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_set_source_rgba(cr, 0, 0, 0, 0);
+      cairo_paint(cr);
+      cairo_set_source_rgb(cr, 0, 0, 1);
+      cairo_arc(cr, 50, 50, 50, 0, 6.2832);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+      ReleaseDC(popup, dc);
+      handled = true;
+      return LRESULT{0};
+    }
+    return Painter(kGreen)(h, m, w, l, handled);
+  });
+  ASSERT_TRUE(ShowsAt(10, 10, kGreen));
+  ASSERT_EQ(Run("xdotool mousemove 150 130 mousedown 1"), 0);
+  ASSERT_TRUE(RunUntil([&] { return popup != nullptr; }));
+  ASSERT_TRUE(ShowsAt(150, 130, kBlue));
+  // Screenshot tools read each visual's windows apart: a popup in another visual than the
+  // screen's came out black there while the screen itself was right.
+  const std::vector<uint32_t> shot = ShotAt({{150, 130}, {150, 82}, {101, 81}});
+  Run("xdotool mouseup 1");
+  EXPECT_THAT(shot, ::testing::ElementsAre(kBlue, kBlue, kGreen));
 }
 
 TEST_F(OnDisplay, ClipboardTextGoesToOtherProgramsAndComesBack) {
