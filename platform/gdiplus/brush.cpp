@@ -276,7 +276,11 @@ cairo_pattern_t* PathGradientBrush::CreateDevicePattern(const cairo_matrix_t& wo
   map(centre_, &cx, &cy);
   double left = cx, right = cx, top = cy, bottom = cy;
   std::vector<detail::FanTriangle> fan;
-  for (const auto& f : detail::FlattenPath(path_)) {
+  // A quarter pixel on the target is as close as the colours need the boundary: the ramp along a
+  // ray moves by a quarter pixel's share of the ray at most, and every triangle costs a run per row.
+  const double scale = std::sqrt(std::fabs(worldToPixels.xx * worldToPixels.yy - worldToPixels.xy * worldToPixels.yx));
+  const double tolerance = scale > 0 ? 0.25 / scale : 0.1;
+  for (const auto& f : detail::FlattenPath(path_, tolerance)) {
     const size_t n = f.points.size();
     if (n < 2) continue;
     std::vector<double> xs(n), ys(n);

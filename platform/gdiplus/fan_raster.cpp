@@ -91,18 +91,59 @@ void FillRun(const Linear& la, const Linear& lr, const Linear& lg, const Linear&
   std::fill(heldRow + from, heldRow + to + 1, std::uint8_t(kInside));
 }
 
+// True when the triangles turn once round the centre, all the same way: their wedges from the
+// centre then cover the plane exactly once, and no pixel is claimed by two of them.
+bool TilesOnce(double cx, double cy, const std::vector<FanTriangle>& fan) {
+  double turn = 0;
+  int sign = 0;
+  for (const FanTriangle& t : fan) {
+    const double ux = t.ax - cx, uy = t.ay - cy, vx = t.bx - cx, vy = t.by - cy;
+    const double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+    const double seg = std::hypot(t.bx - t.ax, t.by - t.ay);
+    if (!(std::fabs(cross) > 1e-12 * std::max(1.0, seg * seg))) return false;
+    const int s = cross > 0 ? 1 : -1;
+    if (sign != 0 && s != sign) return false;
+    sign = s;
+    turn += std::atan2(cross, dot);
+  }
+  return std::fabs(std::fabs(turn) - 2 * M_PI) < 1e-6;
+}
+
+// One surround colour and wedges that tile: the colour is the ramp at 1 - wc in each wedge, and a
+// pixel just beyond the boundary reads past the ramp's end, which is the boundary's own colour.
+// So each wedge, out to one pixel beyond its boundary segment, is one run per row, with no
+// bookkeeping of which pixel holds what.
+void RasterizeTilingRamp(double cx, double cy, const RampTable& ramp, const std::vector<FanTriangle>& fan, int x0,
+                         int y0, int w, int h, unsigned char* data, int stride) {
+  constexpr double kEdge = 1e-9;  // shared rays belong to both neighbours, which agree on them
+  for (const FanTriangle& t : fan) {
+    const double area2 = (t.ax - cx) * (t.by - cy) - (t.ay - cy) * (t.bx - cx);
+    const double seg = std::hypot(t.bx - t.ax, t.by - t.ay);
+    const Linear wc = WeightOf(cx, cy, t.ax, t.ay, t.bx, t.by);
+    const Linear wa = WeightOf(t.ax, t.ay, t.bx, t.by, cx, cy);
+    const Linear wb = WeightOf(t.bx, t.by, cx, cy, t.ax, t.ay);
+    const Limit limitA(wa, kEdge), limitB(wb, kEdge), limitC(wc, seg / std::fabs(area2));
+    const std::int64_t step = RampTable::Fixed(-wc.kx);
+    const double top = std::min({cy, t.ay, t.by}) - 1, bottom = std::max({cy, t.ay, t.by}) + 1;
+    const int rowFrom = std::max(y0, int(std::ceil(top))), rowTo = std::min(y0 + h - 1, int(std::floor(bottom)));
+    for (int py = rowFrom; py <= rowTo; ++py) {
+      double lo = x0, hi = x0 + w - 1;
+      limitA.Narrow(py, &lo, &hi);
+      limitB.Narrow(py, &lo, &hi);
+      limitC.Narrow(py, &lo, &hi);
+      if (!(lo <= hi)) continue;
+      const int from = Ceil(lo), to = Floor(hi);
+      if (from > to) continue;
+      auto* row = reinterpret_cast<std::uint32_t*>(data + size_t(py - y0) * size_t(stride)) - x0;
+      ramp.Row(RampTable::Fixed(1 - wc.At(from, py)), step, row + from, to - from + 1);
+    }
+  }
+}
+
 }  // namespace
 
 cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vector<FanTriangle>& fan, int x0, int y0,
                               int w, int h) {
-  cairo_surface_t* s = NewImageSurface(w, h);
-  if (!s) return nullptr;
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  std::vector<std::uint8_t> held(size_t(w) * size_t(h), kEmpty);
-  const Channels cc = Of(centre);
-  constexpr double kEdge = 1e-9;  // shared edges belong to both neighbours
   // With one colour all round, the colours are a ramp from the centre out, looked up in a table.
   std::optional<RampTable> ramp;
   if (!fan.empty() && std::all_of(fan.begin(), fan.end(), [&](const FanTriangle& t) {
@@ -110,6 +151,22 @@ cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vec
       })) {
     ramp.emplace(std::vector<RampStop>{{0, centre}, {1, fan[0].a}}, RampExtend::Pad);
   }
+  const bool tiling = ramp && TilesOnce(cx, cy, fan);
+  // Every pixel a fill or a clip by the boundary reads lies within the margin, which the tiling
+  // wedges write: an opaque ramp then makes an image Cairo composites faster.
+  cairo_surface_t* s = NewImageSurface(w, h, tiling && ramp->Opaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+  if (!s) return nullptr;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  if (tiling) {
+    RasterizeTilingRamp(cx, cy, *ramp, fan, x0, y0, w, h, data, stride);
+    cairo_surface_mark_dirty(s);
+    return s;
+  }
+  const Channels cc = Of(centre);
+  constexpr double kEdge = 1e-9;  // shared edges belong to both neighbours
+  std::vector<std::uint8_t> held(size_t(w) * size_t(h), kEmpty);
 
   for (const FanTriangle& t : fan) {
     const double area2 = (t.ax - cx) * (t.by - cy) - (t.ay - cy) * (t.bx - cx);
