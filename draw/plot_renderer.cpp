@@ -82,7 +82,7 @@ void FillBox(Graphics& g, int type, Gdiplus::ARGB c1, Gdiplus::ARGB c2, const Re
 std::vector<PointF> PixelsOf(const GPlotControl& plot, const PlotChannelSettings& channel) {
   std::vector<PointF> pts;
   pts.reserve(channel.points.size());
-  for (const PlotPoint& p : channel.points) pts.push_back(plot.ValueToPixel(p.x, p.y));
+  for (const PlotPoint& p : channel.points) pts.push_back(plot.SampleToPixel(p));
   return pts;
 }
 
@@ -119,6 +119,16 @@ PointF GPlotControl::ValueToPixel(double vx, double vy) const {
   const double y = plotRect.Y + plotRect.Height -
                    (vy - yAxisSettings->minimum) * plotRect.Height / yAxisSettings->span;
   return PointF(float(x), float(y));
+}
+
+double GPlotControl::SampleX(const PlotPoint& p) const {
+  if (percentData && xAxisSettings) return p.x * xAxisSettings->span / 100 + xAxisSettings->minimum;
+  return p.x;
+}
+
+double GPlotControl::SampleY(const PlotPoint& p) const {
+  if (percentData && yAxisSettings) return p.y * yAxisSettings->span / 100 + yAxisSettings->minimum;
+  return p.y;
 }
 
 PlotPoint GPlotControl::GetChannelPoint(const PlotChannelSettings& channel, size_t k) {
@@ -169,7 +179,7 @@ void GPlotControl::Layout(const PlotAxisSettings* xAxis, const PlotAxisSettings*
   if (channels) {
     for (const PlotChannelSettings* ch : *channels) {
       if (!ch || ch->points.size() < 2) continue;
-      const double newest = ch->points.back().x;
+      const double newest = SampleX(ch->points.back());
       if (std::fabs(newest - xmin) > std::fabs(end - xmin)) end = newest;
     }
   }
@@ -398,17 +408,18 @@ void GPlotControl::DrawRealTimeChannel(Graphics& graphics, PlotChannelSettings& 
   const double end = xAxisSettings->minimum + xAxisSettings->span;
   const bool forward = xAxisSettings->span >= 0;
   const PlotPoint newest = ch.points.back();
-  if (forward ? newest.x <= end : newest.x >= end) {
+  const double newestX = SampleX(newest);
+  if (forward ? newestX <= end : newestX >= end) {
     DrawChannelLine(graphics, PixelsOf(*this, ch), ch);
     return;
   }
   // Scrolled: collect from the newest sample back to the first one that lies left of the view
   // once shifted (it is kept so the curve reaches the edge), or that lies right of the newest.
-  const float p = ValueToPixel(newest.x, newest.y).X;
+  const float p = SampleToPixel(newest).X;
   const float viewLeft = p - plotRect.Width;
   std::vector<PointF> pts;
   for (auto it = ch.points.rbegin(); it != ch.points.rend(); ++it) {
-    const PointF px = ValueToPixel(it->x, it->y);
+    const PointF px = SampleToPixel(*it);
     pts.push_back(px);
     if (px.X < viewLeft || px.X > p + 1) break;
   }

@@ -36,6 +36,10 @@ class GPlotControl {
   void ClearCaches();
 
   Gdiplus::PointF ValueToPixel(double vx, double vy) const;
+  // A stored sample as axis values: as stored, or read as percent of each axis span.
+  double SampleX(const GGauge::PlotPoint& p) const;
+  double SampleY(const GGauge::PlotPoint& p) const;
+  Gdiplus::PointF SampleToPixel(const GGauge::PlotPoint& p) const { return ValueToPixel(SampleX(p), SampleY(p)); }
   static GGauge::PlotPoint GetChannelPoint(const GGauge::PlotChannelSettings& channel, size_t k);
   static GGauge::PlotPoint GetChannelPointAt(const GGauge::PlotChannelList& channels, size_t i, size_t k);
 
@@ -52,6 +56,9 @@ class GPlotControl {
   Gdiplus::ARGB backColor2 = 0xFF000000;
   int areaFillType = 0;
   Gdiplus::ARGB areaColor2 = 0xFFFFFFBE;
+  // 1: every sample (px, py) stands for px x span / 100 + minimum of the X axis and the same of the
+  // Y axis. Not part of the layer's stored record, whose fields end with areaColor2.
+  int percentData = 0;
 
   // Layout state, meaningful between Layout and ClearCaches.
   const GGauge::PlotAxisSettings* xAxisSettings = nullptr;

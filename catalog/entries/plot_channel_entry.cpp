@@ -61,9 +61,10 @@ Gdiplus::ARGB CAtomPlotChannel::ChooseColor() const {
 std::unique_ptr<GDataRoot> CAtomPlotChannel::Build(int width, int height, int variant) {
   Recipe r(width, height);
   r.Root().isPlot = 1;
-  // The plot control has no percent mode of its own: with the default axes 0 to 100 the points
-  // stand where percent would put them.
-  r.Layer<DMPlotLayer>([](DMPlotLayer& l) { l.control->backColor1 = 0x00000000; });
+  r.Layer<DMPlotLayer>([](DMPlotLayer& l) {
+    l.control->percentData = 1;
+    l.control->backColor1 = 0x00000000;
+  });
   DMMbPlotChannel& channel = r.Add<DMMbPlotChannel>([](DMMbPlotChannel& e) { e.settings.name = L"Channel1"; });
   channel.settings.lineStyle = LineStyleOf(variant);
   ReseedFromClock();
@@ -82,6 +83,7 @@ void CAtomPlotChannel::RenderThumbnail(GdiCanvas& canvas, int width, int height,
     l.control->plotArea.Y = 10;
     l.control->plotArea.Width = 80;
     l.control->plotArea.Height = 80;
+    l.control->percentData = 1;
     l.control->backFillType = Draw3::FillNone;
     l.control->areaFillType = Draw3::FillNone;
   });

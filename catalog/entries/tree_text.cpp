@@ -409,6 +409,7 @@ void WriteLayerFields(FieldWriter& w, const GGroupLayer& layer) {
     w.Color("areaColor2", c.areaColor2);
     w.Int("mirrorX", c.mirrorX);
     w.Int("xyMode", c.xyMode);
+    w.Int("percentData", c.percentData);
   }
 }
 

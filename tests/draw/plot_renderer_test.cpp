@@ -304,6 +304,30 @@ TEST(GPlotControl, DenseCurveShowsWhatStrokingEverySampleShowed) {
   }
 }
 
+TEST(GPlotControl, PercentDataReadsSamplesAsSharesOfTheAxisSpans) {
+  // X 0 to 200, Y -50 to 50: the sample (50, 25) means the values (100, -25) in percent mode and
+  // stands at the values (50, 25) otherwise.
+  for (int percent : {1, 0}) {
+    SCOPED_TRACE(percent ? "percent" : "values");
+    Plot plot;
+    plot.x.span = 200;
+    plot.y.minimum = -50;
+    plot.control.percentData = percent;
+    PlotChannelSettings ch = Channel();
+    ch.points = {{0, 25}, {50, 25}, {100, 25}};
+    PlotChannelList list{&ch};
+    plot.Layout(&list);
+    EXPECT_EQ(plot.control.xLineIndexes.front(), 0) << "the window does not scroll";
+    Canvas canvas(200, 200);
+    plot.control.DrawChannels(canvas.graphics, &list);
+    const auto row = RedRow(canvas, int(kLeft + kWidth / 4));
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(*row, percent ? kTop + kHeight * 0.75 : kTop + kHeight * 0.25, 1.5);
+    // In percent mode the curve spans the whole width; as values it stops at x 100 of 200.
+    EXPECT_EQ(RedRow(canvas, int(kRight) - 4).has_value(), percent == 1);
+  }
+}
+
 TEST(GPlotControl, SingleSampleChannelNeitherDrawsNorScrolls) {
   Plot plot;
   PlotChannelSettings lone = Channel();

@@ -91,6 +91,15 @@ TEST(PlotRecords, ReadingRestoresTheLayerAndAppendsChannelPoints) {
   EXPECT_EQ(two.settings.points, expected);
 }
 
+TEST(PlotRecords, PercentDataIsCopiedButNotPartOfTheRecord) {
+  // The layer's record ends with areaColor2; the percent flag lives with the renderer only.
+  DMPlotLayer plain, percent;
+  percent.control->percentData = 1;
+  EXPECT_EQ(records::Write(percent), records::Write(plain));
+  std::unique_ptr<DMPlotLayer> copy(percent.Clone());
+  EXPECT_EQ(copy->control->percentData, 1);
+}
+
 TEST(PlotParts, YAxisDiffersFromXAxisOnlyInPositionAndOffsets) {
   DMMbPlotAxesX x;
   DMMbPlotAxesY y;

@@ -79,6 +79,7 @@ TEST(PlotChannelEntryTest, TenRandomPointsFromTheSecondOfTheClock) {
   ASSERT_EQ(root->layers.size(), 1u);
   auto& layer = dynamic_cast<DMPlotLayer&>(*root->layers[0]);
   EXPECT_EQ(layer.control->backColor1, 0x00000000u);
+  EXPECT_EQ(layer.control->percentData, 1);
   ASSERT_EQ(layer.children.size(), 1u);
   DMMbPlotChannel& channel = ChannelOf(*root);
   EXPECT_EQ(channel.instanceName, L"Channel1");
