@@ -12,6 +12,24 @@ void LayerOwnFields::Copy(GGauge::GGroupLayer& to, const GGauge::GGroupLayer& fr
   to.orientation = from.orientation;
 }
 
+void PlotLayerOwnFields::Copy(GGauge::DMPlotLayer& to, const GGauge::DMPlotLayer& from) {
+  if (!to.control || !from.control) return;
+  Draw3::GPlotControl& t = *to.control;
+  const Draw3::GPlotControl& f = *from.control;
+  t.backColor1 = f.backColor1;
+  t.mirrorX = f.mirrorX;
+  t.xyMode = f.xyMode;
+  t.plotArea = f.plotArea;
+  t.areaColor1 = f.areaColor1;
+  t.gridStyle = f.gridStyle;
+  t.gridColor = f.gridColor;
+  t.gridWidth = f.gridWidth;
+  t.backFillType = f.backFillType;
+  t.backColor2 = f.backColor2;
+  t.areaFillType = f.areaFillType;
+  t.areaColor2 = f.areaColor2;
+}
+
 void ShowRestoredElement(GGauge::GDataSystem* target) {
   CDevDataMgr* registry = CDevDataMgr::Get();
   if (!registry) return;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/layer.h"
+#include "model/plot_layer.h"
 #include "model/rotate_layer.h"
 #include "pages/page_registry.h"
 #include "shell/doc/command.h"
@@ -31,6 +32,17 @@ template <>
 struct CommandSettings<GGauge::GGroupLayer> : LayerOwnFields {};
 template <>
 struct CommandSettings<GGauge::GRotateLayer> : LayerOwnFields {};
+
+// The plot layers' own fields: their renderer's stored settings (plot area, both background
+// fills, grid style, colour and width, direction, point mode); never the chart's parts.
+struct PlotLayerOwnFields {
+  static constexpr bool kPageEditsTarget = true;
+  static void Copy(GGauge::DMPlotLayer& to, const GGauge::DMPlotLayer& from);
+};
+template <>
+struct CommandSettings<GGauge::DMPlotLayer> : PlotLayerOwnFields {};
+template <>
+struct CommandSettings<GGauge::DMXYPlotLayer> : PlotLayerOwnFields {};
 
 // After an undo or redo: the target's page loaded and shown, and the target selected in the
 // layer tree when it is not the current element.

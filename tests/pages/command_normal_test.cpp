@@ -246,6 +246,27 @@ TEST_F(Commands, ATypedLayerChangeIsOneStepAndUndoRestoresOnlyTheLayersOwnFields
   EXPECT_EQ(layer.orientation, 0);
 }
 
+TEST_F(Commands, APlotLayerChangeRestoresTheRenderersSettingsAndLeavesItsPartsAlone) {
+  GGauge::DMXYPlotLayer plot;
+  Select(&plot);
+  const std::vector<uint8_t> before = Bytes(plot);  // identity and renderer settings
+  CommitLayerEdit(plot, [](GGauge::DMXYPlotLayer& p) {
+    p.control->plotArea.Width = 55;
+    p.control->gridColor = 0xFF123456;
+    p.control->gridWidth = 2.5;
+    p.control->mirrorX = 1;
+    p.control->areaFillType = 3;
+  });
+  const std::vector<uint8_t> after = Bytes(plot);
+  ASSERT_NE(after, before);
+  plot.children.push_back(std::make_unique<GGauge::DMMbPlotChannel>());
+  Stack().Undo();
+  EXPECT_EQ(Bytes(plot), before);
+  EXPECT_EQ(plot.children.size(), 1u);
+  Stack().Redo();
+  EXPECT_EQ(Bytes(plot), after);
+}
+
 TEST_F(Commands, ADragIsOneUndoStepBackToTheRectangleBeforeThePress) {
   GGauge::GGroupLayer layer;
   layer.rect = {10, 10, 50, 50};
