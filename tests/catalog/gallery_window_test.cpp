@@ -142,7 +142,10 @@ TEST(GalleryRegistration, TemplatesComeWithTheVariantCountsOfTheirList) {
   ASSERT_FALSE(registered.empty());
   EXPECT_EQ(std::string(registered[0].className), "CLibraryDefault");
   EXPECT_EQ(catalogue.GetDesignEntry(), registered[0].entry);
+  // Every template of the table is built: the Design entry and all 154, in the table's order.
+  ASSERT_EQ(registered.size(), 155u);
   for (size_t i = 1; i < registered.size(); ++i) {
+    EXPECT_EQ(std::string(registered[i].className), GalleryTemplates()[i - 1].className);
     const Templates::TemplateInfo* info = Templates::FindTemplate(registered[i].className);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(registered[i].entry->variantCount, info->variantCount) << registered[i].className;
