@@ -54,7 +54,7 @@ inline uint32_t BilinearInside(const unsigned char* top, const unsigned char* bo
 }
 #endif
 
-// The range [first, last] of whole i for which lo < a + b * i < hi; empty when first > last.
+// Narrows [first, last] to the whole i with lo < a + b * i < hi; empty when first > last.
 void OpenRange(double a, double b, double lo, double hi, int limit, int& first, int& last) {
   if (b == 0) {
     if (!(a > lo && a < hi)) {
@@ -65,9 +65,8 @@ void OpenRange(double a, double b, double lo, double hi, int limit, int& first, 
   }
   double i0 = (lo - a) / b, i1 = (hi - a) / b;
   if (i0 > i1) std::swap(i0, i1);
-  // One pixel of slack each way: the test per pixel below decides.
-  first = std::max(first, int(std::max(-1.0, std::floor(i0))));
-  last = std::min(last, int(std::min(double(limit), std::ceil(i1))));
+  first = std::max(first, int(std::clamp(std::floor(i0) + 1, -1.0, double(limit) + 1)));
+  last = std::min(last, int(std::clamp(std::ceil(i1) - 1, -1.0, double(limit) + 1)));
 }
 
 }  // namespace
@@ -124,22 +123,38 @@ cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imag
     OpenRange(v0, dv, -1, sh, box.width - 1, first, last);
     first = std::max(first, 0);
     auto* row = reinterpret_cast<uint32_t*>(dst + size_t(j) * size_t(dstride));
-    // 16.16 fixed point from here, stepped per pixel.
-    const int64_t fdu = std::llround(du * 65536), fdv = std::llround(dv * 65536);
-    int64_t fu = std::llround((u0 + du * first) * 65536), fv = std::llround((v0 + dv * first) * 65536);
-    for (int i = first; i <= last; ++i, fu += fdu, fv += fdv) {
-      const int x = int(fu >> 16), y = int(fv >> 16);
-      if (x < -1 || y < -1 || x >= sw || y >= sh) continue;
-      const int wx = int((fu >> 9) & 0x7F), wy = int((fv >> 9) & 0x7F);
-      if (x >= 0 && y >= 0 && x + 1 < sw && y + 1 < sh && !opaque) {
-        const unsigned char* top = src + size_t(y) * size_t(sstride) + size_t(x) * 4;
-        row[i] = BilinearInside(top, top + sstride, wx, wy);
-      } else {
-        row[i] = Bilinear(Texel(src, sstride, sw, sh, x, y, opaque), Texel(src, sstride, sw, sh, x + 1, y, opaque),
-                          Texel(src, sstride, sw, sh, x, y + 1, opaque),
-                          Texel(src, sstride, sw, sh, x + 1, y + 1, opaque), wx, wy);
-      }
+    // Pixels whose four source neighbours all lie inside the picture, with room for the
+    // fixed-point steps' rounding.
+    int inFirst = first, inLast = last;
+    OpenRange(u0, du, 0.01, sw - 1.01, box.width - 1, inFirst, inLast);
+    OpenRange(v0, dv, 0.01, sh - 1.01, box.width - 1, inFirst, inLast);
+    if (opaque || inFirst > inLast) {
+      inFirst = last + 1;
+      inLast = last;
     }
+    inFirst = std::max(inFirst, first);
+    // 16.16 fixed point from here, stepped per pixel.
+    auto fixed = [](double v) { return int64_t(std::floor(v * 65536 + 0.5)); };
+    const int64_t fdu = fixed(du), fdv = fixed(dv);
+    int64_t fu = fixed(u0 + du * first), fv = fixed(v0 + dv * first);
+    auto edge = [&](int i) {
+      const int x = int(fu >> 16), y = int(fv >> 16);
+      if (x < -1 || y < -1 || x >= sw || y >= sh) return;
+      row[i] = Bilinear(Texel(src, sstride, sw, sh, x, y, opaque), Texel(src, sstride, sw, sh, x + 1, y, opaque),
+                        Texel(src, sstride, sw, sh, x, y + 1, opaque), Texel(src, sstride, sw, sh, x + 1, y + 1, opaque),
+                        int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F));
+    };
+    int i = first;
+    for (; i < inFirst && i <= last; ++i, fu += fdu, fv += fdv) edge(i);
+    for (; i <= inLast; ++i, fu += fdu, fv += fdv) {
+      const unsigned char* top = src + size_t(fv >> 16) * size_t(sstride) + size_t(fu >> 16) * 4;
+      uint64_t t, b;
+      std::memcpy(&t, top, 8);
+      std::memcpy(&b, top + sstride, 8);
+      // The picture starts clear: clear neighbours leave it so.
+      if ((t | b) != 0) row[i] = BilinearInside(top, top + sstride, int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F));
+    }
+    for (; i <= last; ++i, fu += fdu, fv += fdv) edge(i);
   }
   cairo_surface_mark_dirty(out);
   return out;
