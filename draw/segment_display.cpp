@@ -1,5 +1,6 @@
 #include "draw/segment_display.h"
 
+#include <algorithm>
 #include <string>
 
 #include "draw/position.h"
@@ -40,6 +41,35 @@ void FillCell(Graphics& g, const SegmentPaths& paths, const SegmentFlags& flags,
     if (!flags.lit[s]) FillSegment(g, paths, s, off, x, y);
 }
 
+// Everything Prepare is given, the renderer's kind first.
+std::vector<double> Settings(int kind, const RectF& rect, int digits, int decimals, wchar_t fill, bool italic,
+                             ARGB c1, ARGB c2, ARGB c3) {
+  return {double(kind), rect.X,           rect.Y,     rect.Width, rect.Height, double(digits), double(decimals),
+          double(fill), double(italic),   double(c1), double(c2), double(c3)};
+}
+
+// The box holding both boxes.
+RectF Unite(const RectF& a, const RectF& b) {
+  const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+  const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+  return RectF(left, top, right - left, bottom - top);
+}
+
+// The box of the paths in `first..last`, moved by (dx, dy).
+RectF PathBounds(const SegmentPaths& paths, int first, int last, double dx, double dy) {
+  RectF box;
+  bool any = false;
+  for (int i = first; i <= last; ++i) {
+    RectF b;
+    if (!paths[i] || paths[i]->GetBounds(&b) != Gdiplus::Ok) continue;
+    box = any ? Unite(box, b) : b;
+    any = true;
+  }
+  box.X += float(dx);
+  box.Y += float(dy);
+  return box;
+}
+
 }  // namespace
 
 // ---- GSegmentDisplay ----
@@ -47,6 +77,7 @@ void FillCell(Graphics& g, const SegmentPaths& paths, const SegmentFlags& flags,
 void GSegmentDisplay::Prepare(const RectF& rect, int digits, int decimalCount, wchar_t fill, bool italic,
                               ARGB color1, ARGB color2, ARGB color3) {
   MakeBrushes(color1, color2, color3, litBrush, decimalsBrush, offBrush);
+  settings = Settings(0, rect, digits, decimalCount, fill, italic, color1, color2, color3);
   digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
@@ -68,16 +99,21 @@ void GSegmentDisplay::BuildDigit(bool italic, double cellHeight) {
   BuildSegmentPaths(paths, x0, 0, w, cellHeight, s.thickness, s.gap, s.bevel, italic);
 }
 
-void GSegmentDisplay::DrawNumber(Graphics& graphics, double value) {
+void GSegmentDisplay::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
   if (!paths[0]) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   const std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
+  SegmentCellDraw cells(graphics, cache, settings, cache ? CellBounds() : RectF());
   bool afterPoint = false;
   for (size_t i = 0; i < text.size(); ++i) {
-    DrawChar(graphics, text[i], originX + double(i) * pitch, originY, afterPoint);
-    if (text[i] == L'.') afterPoint = true;
+    const wchar_t c = text[i];
+    cells.Cell(int(i), originX + double(i) * pitch, originY, uint32_t(c), afterPoint ? 1 : 0,
+               [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint); });
+    if (c == L'.') afterPoint = true;
   }
 }
+
+RectF GSegmentDisplay::CellBounds() const { return PathBounds(paths, 0, SegmentPoint, 0, 0); }
 
 void GSegmentDisplay::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint) {
   if (c == L' ' && !offBrush) return;
@@ -97,6 +133,7 @@ void GSegmentDisplay::Release() {
 void GSegmentDisplaySlanted::Prepare(const RectF& rect, int digits, int decimalCount, wchar_t fill,
                                      bool italic, ARGB color1, ARGB color2, ARGB color3) {
   MakeBrushes(color1, color2, color3, litBrush, decimalsBrush, offBrush);
+  settings = Settings(1, rect, digits, decimalCount, fill, italic, color1, color2, color3);
   digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
@@ -115,22 +152,33 @@ void GSegmentDisplaySlanted::Prepare(const RectF& rect, int digits, int decimalC
                            s.gap, s.bevel, italic);
 }
 
-void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value) {
+void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
   if (!paths[0]) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
   // The point rides on the digit before it, so it must not take a cell: one character more.
   const size_t point = text.find(L'.');
   if (point != std::wstring::npos) text = FormatNumberPadded(value, decimals, digitCount + 1, fillChar);
+  SegmentCellDraw cells(graphics, cache, settings, cache ? CellBounds() : RectF());
   bool afterPoint = false;
   int cell = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == L'.') continue;
+    const wchar_t c = text[i];
     const bool pointLit = i == point;
-    DrawChar(graphics, text[i], originX + cell * cellPitch.pixels, originY, afterPoint, pointLit);
+    cells.Cell(cell, originX + cell * cellPitch.pixels, originY, uint32_t(c), (afterPoint ? 1 : 0) | (pointLit ? 2 : 0),
+               [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint, pointLit); });
     if (pointLit) afterPoint = true;
     ++cell;
   }
+}
+
+// The digit's paths where DrawChar puts them, and the round dot.
+RectF GSegmentDisplaySlanted::CellBounds() const {
+  RectF box = PathBounds(paths, 0, SegmentG, digitOffsetX.pixels, digitOffsetY.pixels);
+  const RectF dot(float(pointOffsetX.pixels), float(pointOffsetY.pixels), float(pointDiameter.pixels),
+                  float(pointDiameter.pixels));
+  return Unite(box, dot);
 }
 
 void GSegmentDisplaySlanted::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint,

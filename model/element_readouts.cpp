@@ -61,7 +61,7 @@ void GMbNumericalLed::Draw(Gdiplus::Graphics& graphics) {
     const Gdiplus::ARGB unlit = (s % 4) < 2 ? unlitColor : kNoUnlit;
     const auto draw = [&](auto&& display) {
       display.Prepare(r, digits, decimals, fillChar, italic != 0, digitColor, second, unlit);
-      display.DrawNumber(graphics, value);
+      display.DrawNumber(graphics, value, &cellPictures);
     };
     if (style < 8) {
       draw(Draw3::GSegmentDisplay());

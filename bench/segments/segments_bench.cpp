@@ -59,4 +59,24 @@ void BM_SegmentReadoutFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SegmentReadoutFrame);
 
+// The typical gauge's read-out (eight italic digits over a 400 x 400 layer, unlit segments
+// shown, the value changing every frame), its cells filled directly or composited from pictures.
+void SegmentReadout400(benchmark::State& state, bool cached) {
+  Gdiplus::Bitmap canvas(400, 400);
+  Gdiplus::Graphics g(&canvas);
+  Draw3::GSegmentCellCache cache;
+  double value = 0;
+  for (auto _ : state) {
+    value = value >= 100 ? 0 : value + 0.7;
+    Draw3::GSegmentDisplay display;
+    display.Prepare(Gdiplus::RectF(0, 0, 400, 400), 8, 1, L' ', true, 0xFF2363B8u, 0xFFDC143Cu, 0xFFE6E6E6u);
+    display.DrawNumber(g, value, cached ? &cache : nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+void SegmentReadout400Direct(benchmark::State& state) { SegmentReadout400(state, false); }
+void SegmentReadout400Cached(benchmark::State& state) { SegmentReadout400(state, true); }
+BENCHMARK(SegmentReadout400Direct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SegmentReadout400Cached)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
