@@ -53,13 +53,9 @@ void GSegmentCellCache::ClearLocked() {
 
 // ---- SegmentCellDraw ----
 
-SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, std::vector<double> display,
-                                 const Gdiplus::RectF& bounds)
-    : target_(target), bounds_(bounds) {
+SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, std::vector<double> display)
+    : target_(target) {
   if (cache == nullptr) return;
-  if (!std::isfinite(bounds.X) || !std::isfinite(bounds.Y) || !(bounds.Width > 0) || !(bounds.Height > 0) ||
-      double(bounds.Width) * bounds.Height > kMaxPictureArea)
-    return;
   // Pictures reproduce the cells exactly only where world to pixels is a plain move.
   if (target.Context() == nullptr || !target.ApplyWorld()) return;
   cairo_matrix_t m;
@@ -89,17 +85,21 @@ SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, std
   originY_ = int(std::lround(oy));
 }
 
-void SegmentCellDraw::Cell(int slot, double x, double y, uint32_t glyph, uint32_t variant, Paint paint) {
+void SegmentCellDraw::Cell(int slot, double x, double y, uint32_t glyph, uint32_t variant,
+                           const Gdiplus::RectF& bounds, Paint paint) {
   const double cx = x + deviceX_, cy = y + deviceY_;
   if (cache_ == nullptr || slot < 0 || slot >= kMaxCells || !std::isfinite(cx) || !std::isfinite(cy) ||
-      std::fabs(cx) > kMaxDevice || std::fabs(cy) > kMaxDevice) {
+      std::fabs(cx) > kMaxDevice || std::fabs(cy) > kMaxDevice || !std::isfinite(bounds.X) ||
+      !std::isfinite(bounds.Y) || !(bounds.Width > 0) || !(bounds.Height > 0) ||
+      std::fabs(bounds.X) > kMaxDevice || std::fabs(bounds.Y) > kMaxDevice ||
+      double(bounds.Width) * bounds.Height > kMaxPictureArea) {
     paint(target_, x, y);
     return;
   }
   const double ix = std::floor(cx), iy = std::floor(cy);
   const double fx = cx - ix, fy = cy - iy;
   const GSegmentCellCache::Picture* picture = Find(slot, fx, fy, glyph, variant);
-  if (picture == nullptr) picture = Render(slot, fx, fy, glyph, variant, paint);
+  if (picture == nullptr) picture = Render(slot, fx, fy, glyph, variant, bounds, paint);
   if (picture == nullptr) {
     paint(target_, x, y);  // no bitmap to be had
     return;
@@ -121,17 +121,18 @@ const GSegmentCellCache::Picture* SegmentCellDraw::Find(int slot, double fx, dou
 }
 
 const GSegmentCellCache::Picture* SegmentCellDraw::Render(int slot, double fx, double fy, uint32_t glyph,
-                                                          uint32_t variant, Paint paint) {
+                                                          uint32_t variant, const Gdiplus::RectF& bounds,
+                                                          Paint paint) {
   GSegmentCellCache::Picture picture;
   picture.fractionX = fx;
   picture.fractionY = fy;
   picture.glyph = glyph;
   picture.variant = variant;
   // Whole pixels around what the cell may paint, one more on each side for the anti-aliasing.
-  const int left = int(std::floor(fx + bounds_.X)) - 1;
-  const int top = int(std::floor(fy + bounds_.Y)) - 1;
-  const int right = int(std::ceil(fx + bounds_.X + bounds_.Width)) + 1;
-  const int bottom = int(std::ceil(fy + bounds_.Y + bounds_.Height)) + 1;
+  const int left = int(std::floor(fx + bounds.X)) - 1;
+  const int top = int(std::floor(fy + bounds.Y)) - 1;
+  const int right = int(std::ceil(fx + bounds.X + bounds.Width)) + 1;
+  const int bottom = int(std::ceil(fy + bounds.Y + bounds.Height)) + 1;
   auto image = std::make_unique<Gdiplus::Bitmap>(right - left, bottom - top);
   if (image->Surface() == nullptr) return nullptr;
   {

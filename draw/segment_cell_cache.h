@@ -69,16 +69,16 @@ class SegmentCellDraw {
   };
 
   // display: every setting the pictures depend on besides the character and the place (an
-  // unequal display drops all pictures). bounds: what one cell may paint, relative to its
-  // origin.
-  SegmentCellDraw(Gdiplus::Graphics& target, GSegmentCellCache* cache, std::vector<double> display,
-                  const Gdiplus::RectF& bounds);
+  // unequal display drops all pictures).
+  SegmentCellDraw(Gdiplus::Graphics& target, GSegmentCellCache* cache, std::vector<double> display);
   SegmentCellDraw(const SegmentCellDraw&) = delete;
   SegmentCellDraw& operator=(const SegmentCellDraw&) = delete;
 
   // Cell `slot` (its index in the read-out) at (x, y); glyph and variant (the character, the
-  // colour choice) tell its pictures apart.
-  void Cell(int slot, double x, double y, uint32_t glyph, uint32_t variant, Paint paint);
+  // colour choice) tell its pictures apart. bounds: what the cell may paint, relative to (x, y);
+  // the same for every picture of a slot.
+  void Cell(int slot, double x, double y, uint32_t glyph, uint32_t variant, const Gdiplus::RectF& bounds,
+            Paint paint);
   // Whether cells come from pictures.
   bool Cached() const { return cache_ != nullptr; }
 
@@ -86,12 +86,11 @@ class SegmentCellDraw {
   const GSegmentCellCache::Picture* Find(int slot, double fx, double fy, uint32_t glyph, uint32_t variant);
   // Renders and keeps the cell's picture; null when no bitmap could be made.
   const GSegmentCellCache::Picture* Render(int slot, double fx, double fy, uint32_t glyph, uint32_t variant,
-                                           Paint paint);
+                                           const Gdiplus::RectF& bounds, Paint paint);
 
   Gdiplus::Graphics& target_;
   GSegmentCellCache* cache_ = nullptr;  // null: every cell is painted directly
   std::unique_lock<std::mutex> lock_;
-  Gdiplus::RectF bounds_;
   double deviceX_ = 0, deviceY_ = 0;  // world to target pixels (pixel i covering i..i+1) is a move
   int originX_ = 0, originY_ = 0;     // the target's own device origin
 };

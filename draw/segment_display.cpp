@@ -1,6 +1,5 @@
 #include "draw/segment_display.h"
 
-#include <algorithm>
 #include <string>
 
 #include "draw/position.h"
@@ -48,28 +47,6 @@ std::vector<double> Settings(int kind, const RectF& rect, int digits, int decima
           double(fill), double(italic),   double(c1), double(c2), double(c3)};
 }
 
-// The box holding both boxes.
-RectF Unite(const RectF& a, const RectF& b) {
-  const float left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
-  const float right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
-  return RectF(left, top, right - left, bottom - top);
-}
-
-// The box of the paths in `first..last`, moved by (dx, dy).
-RectF PathBounds(const SegmentPaths& paths, int first, int last, double dx, double dy) {
-  RectF box;
-  bool any = false;
-  for (int i = first; i <= last; ++i) {
-    RectF b;
-    if (!paths[i] || paths[i]->GetBounds(&b) != Gdiplus::Ok) continue;
-    box = any ? Unite(box, b) : b;
-    any = true;
-  }
-  box.X += float(dx);
-  box.Y += float(dy);
-  return box;
-}
-
 }  // namespace
 
 // ---- GSegmentDisplay ----
@@ -103,17 +80,18 @@ void GSegmentDisplay::DrawNumber(Graphics& graphics, double value, GSegmentCellC
   if (!paths[0]) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   const std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
-  SegmentCellDraw cells(graphics, cache, settings, cache ? CellBounds() : RectF());
+  SegmentCellDraw cells(graphics, cache, settings);
+  const RectF bounds = cells.Cached() ? CellBounds() : RectF();
   bool afterPoint = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
-    cells.Cell(int(i), originX + double(i) * pitch, originY, uint32_t(c), afterPoint ? 1 : 0,
+    cells.Cell(int(i), originX + double(i) * pitch, originY, uint32_t(c), afterPoint ? 1 : 0, bounds,
                [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint); });
     if (c == L'.') afterPoint = true;
   }
 }
 
-RectF GSegmentDisplay::CellBounds() const { return PathBounds(paths, 0, SegmentPoint, 0, 0); }
+RectF GSegmentDisplay::CellBounds() const { return SegmentPathBounds(paths, 0, SegmentPoint); }
 
 void GSegmentDisplay::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint) {
   if (c == L' ' && !offBrush) return;
@@ -159,7 +137,8 @@ void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value, GSegme
   // The point rides on the digit before it, so it must not take a cell: one character more.
   const size_t point = text.find(L'.');
   if (point != std::wstring::npos) text = FormatNumberPadded(value, decimals, digitCount + 1, fillChar);
-  SegmentCellDraw cells(graphics, cache, settings, cache ? CellBounds() : RectF());
+  SegmentCellDraw cells(graphics, cache, settings);
+  const RectF bounds = cells.Cached() ? CellBounds() : RectF();
   bool afterPoint = false;
   int cell = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -167,18 +146,21 @@ void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value, GSegme
     const wchar_t c = text[i];
     const bool pointLit = i == point;
     cells.Cell(cell, originX + cell * cellPitch.pixels, originY, uint32_t(c), (afterPoint ? 1 : 0) | (pointLit ? 2 : 0),
-               [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint, pointLit); });
+               bounds, [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint, pointLit); });
     if (pointLit) afterPoint = true;
     ++cell;
   }
 }
 
-// The digit's paths where DrawChar puts them, and the round dot.
+// The digit's paths and the round dot, where DrawChar puts them.
 RectF GSegmentDisplaySlanted::CellBounds() const {
-  RectF box = PathBounds(paths, 0, SegmentG, digitOffsetX.pixels, digitOffsetY.pixels);
-  const RectF dot(float(pointOffsetX.pixels), float(pointOffsetY.pixels), float(pointDiameter.pixels),
-                  float(pointDiameter.pixels));
-  return Unite(box, dot);
+  // The dot relative to the digit box, the digit box then moved to its place in the cell.
+  const RectF dot(float(pointOffsetX.pixels - digitOffsetX.pixels), float(pointOffsetY.pixels - digitOffsetY.pixels),
+                  float(pointDiameter.pixels), float(pointDiameter.pixels));
+  RectF box = SegmentPathBounds(paths, 0, SegmentG, &dot);
+  box.X += float(digitOffsetX.pixels);
+  box.Y += float(digitOffsetY.pixels);
+  return box;
 }
 
 void GSegmentDisplaySlanted::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint,

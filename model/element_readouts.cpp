@@ -175,7 +175,7 @@ void GMbLedDateTime::Draw(Gdiplus::Graphics& graphics) {
   parent->GetLayoutRect(&r);
   Draw3::GSegmentDateTime display;
   display.Prepare(r, modes[1], litColor, unlitColor, modes[0]);
-  display.DrawText(graphics, year, month, day, hour, minute, second);
+  display.DrawText(graphics, year, month, day, hour, minute, second, &cellPictures);
 }
 
 }  // namespace GGauge

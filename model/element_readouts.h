@@ -57,6 +57,9 @@ class GMbLedDateTime : public GMember {
   Gdiplus::ARGB litColor = 0xFF000000u;
   Gdiplus::ARGB unlitColor = 0xFFE6E6E6u;  // not drawn when its alpha is 0
   int32_t style = 0;  // which of date and time show, 0-7
+
+  // The cells' pictures, kept between draws (copies start without).
+  Draw3::GSegmentCellCache cellPictures;
 };
 
 }  // namespace GGauge

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/datetime_readout.h"
 #include "draw/segment_cell_cache.h"
 #include "draw/segment_display.h"
 #include "tests/support/canvas.h"
@@ -120,6 +121,34 @@ TEST(SegmentCellCache, CachedFramesEqualDirectFrames) {
       EXPECT_GT(InkPixels(cached.bitmap, blank.bitmap), 100);
       EXPECT_GT(cache.PictureCount(), 0u);  // the frame came from pictures
     }
+  }
+}
+
+// The date-time read-out's digits and colons through a cache: the time and the modes change
+// between frames, on a target moved by a fraction of a pixel.
+TEST(SegmentCellCache, DateTimeFramesEqualDirectFrames) {
+  struct Step {
+    int timeMode, dateMode;
+    ARGB unlit;
+    int hour, minute, second;
+  };
+  const Step steps[] = {{0, 0, 0xFFE6E6E6u, 16, 30, 5}, {0, 0, 0xFFE6E6E6u, 16, 30, 6},
+                        {1, 1, 0xFFE6E6E6u, 9, 59, 0},  {0, 2, kNoUnlit, 23, 1, 42},
+                        {2, 0, kNoUnlit, 0, 0, 0},      {0, 0, 0xFFE6E6E6u, 16, 31, 7}};
+  support::Canvas direct(400, 60), cached(400, 60), blank(400, 60);
+  for (auto* c : {&direct, &cached}) c->graphics.TranslateTransform(0.4f, 0.7f);
+  Draw3::GSegmentCellCache cache;
+  for (const Step& k : steps) {
+    SCOPED_TRACE(std::to_string(k.hour) + ":" + std::to_string(k.minute) + ":" + std::to_string(k.second));
+    for (auto* c : {&direct, &cached}) {
+      c->graphics.Clear(Gdiplus::Color(support::kWhite));
+      Draw3::GSegmentDateTime d;
+      d.Prepare(RectF(1.3f, 2.2f, 390, 50), k.timeMode, 0xFF000000u, k.unlit, k.dateMode);
+      d.DrawText(c->graphics, 2026, 12, 17, k.hour, k.minute, k.second, c == &cached ? &cache : nullptr);
+    }
+    EXPECT_LE(LargestDifference(direct.bitmap, cached.bitmap), kRounding);
+    EXPECT_GT(InkPixels(cached.bitmap, blank.bitmap), 100);
+    EXPECT_GT(cache.PictureCount(), 0u);
   }
 }
 

@@ -281,7 +281,7 @@ TEST(DateTimeReadout, StylesChooseWhichPartsShow) {
     Draw3::GSegmentDateTime display;
     display.Prepare(kLayer, c.timeMode, 0xFF000000u, 0x00FFFFFFu, c.dateMode);
     display.DrawText(expected.graphics, 2015, 12, 18, 16, 30, 5);
-    EXPECT_TRUE(support::SamePixels(*drawn, expected)) << "style " << c.style;
+    EXPECT_EQ(Differing(*drawn, expected), 0) << "style " << c.style;
     EXPECT_FALSE(drawn->Blank());
   }
   GMbLedDateTime loose;
