@@ -1,9 +1,9 @@
 #pragma once
-// Pictures of the cells of a segment read-out. A cell's picture holds what one cell paints for
-// one character (its segments, lit and unlit, and its point) at the cell's sub-pixel place on
-// the target, rendered once into a small bitmap cut to its ink; later draws composite it
-// instead of filling every segment again. Only the value changes from frame to frame, so a
-// cell needs a few dozen pictures at most.
+// Pictures of the cells of a read-out. A cell's picture holds what one cell paints for one
+// character (its segments, lit and unlit, and its point, or its text glyph) at the cell's
+// sub-pixel place on the target, rendered once into a small bitmap cut to its ink; later draws
+// composite it instead of filling every segment again. Only the value changes from frame to
+// frame, so a cell needs a few dozen pictures at most.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -75,7 +75,7 @@ void GMbNumericalLed::Draw(Gdiplus::Graphics& graphics) {
   const wchar_t fillChar = s % 2 == 0 ? L' ' : L'0';
   const auto draw = [&](auto&& display) {
     display.Prepare(r, digits, digitColor, second, decimals, fillChar);
-    display.DrawNumber(graphics, value);
+    display.DrawNumber(graphics, value, &cellPictures);
   };
   if (style < 20) {
     draw(Draw3::GDigitalDisplay3());

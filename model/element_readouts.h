@@ -35,7 +35,7 @@ class GMbNumericalLed : public GMember {
   int32_t italic = 0;
   int32_t style = 4;  // 0-7 upright segments, 8-15 slanted, 16-19 and 20-23 text digits
 
-  // The segment styles' cell pictures, kept between draws (copies start without).
+  // The cells' pictures, kept between draws (copies start without).
   Draw3::GSegmentCellCache cellPictures;
 };
 

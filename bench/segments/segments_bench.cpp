@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "draw/digital_display.h"
 #include "draw/plot_renderer.h"
 #include "draw/segment_display.h"
 #include "platform/gdiplus/graphics.h"
@@ -78,5 +79,24 @@ void SegmentReadout400Direct(benchmark::State& state) { SegmentReadout400(state,
 void SegmentReadout400Cached(benchmark::State& state) { SegmentReadout400(state, true); }
 BENCHMARK(SegmentReadout400Direct)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SegmentReadout400Cached)->Unit(benchmark::kMicrosecond);
+
+// The same read-out in text digits.
+void TextReadout400(benchmark::State& state, bool cached) {
+  Gdiplus::Bitmap canvas(400, 400);
+  Gdiplus::Graphics g(&canvas);
+  Draw3::GSegmentCellCache cache;
+  double value = 0;
+  for (auto _ : state) {
+    value = value >= 100 ? 0 : value + 0.7;
+    Draw3::GDigitalDisplay3 display;
+    display.Prepare(Gdiplus::RectF(0, 0, 400, 400), 8, 0xFF2363B8u, 0xFFDC143Cu, 1, L' ');
+    display.DrawNumber(g, value, cached ? &cache : nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+void TextReadout400Direct(benchmark::State& state) { TextReadout400(state, false); }
+void TextReadout400Cached(benchmark::State& state) { TextReadout400(state, true); }
+BENCHMARK(TextReadout400Direct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextReadout400Cached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

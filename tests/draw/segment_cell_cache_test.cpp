@@ -1,4 +1,4 @@
-// Segment read-outs drawn through a cell cache: every frame equals the same frame drawn directly,
+// Read-outs drawn through a cell cache: every frame equals the same frame drawn directly,
 // within anti-aliasing rounding, whatever changed since the last frame.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "draw/datetime_readout.h"
+#include "draw/digital_display.h"
 #include "draw/segment_cell_cache.h"
 #include "draw/segment_display.h"
 #include "tests/support/canvas.h"
@@ -47,7 +48,7 @@ int InkPixels(const Gdiplus::Bitmap& a, const Gdiplus::Bitmap& background) {
 }
 
 struct Look {
-  bool slanted;
+  int family;  // 0 upright segments, 1 slanted segments, 2 and 3 the two text faces
   int digits, decimals;
   wchar_t fill;
   bool italic;
@@ -61,23 +62,30 @@ struct Frame {
 
 // The read-out drawn on a canvas whose graphics is moved by (dx, dy).
 void DrawFrame(Gdiplus::Graphics& g, const Look& k, const RectF& rect, double value, Draw3::GSegmentCellCache* cache) {
-  if (k.slanted) {
-    Draw3::GSegmentDisplaySlanted d;
+  const auto segments = [&](auto&& d) {
     d.Prepare(rect, k.digits, k.decimals, k.fill, k.italic, k.lit, k.decimalsColour, k.unlit);
     d.DrawNumber(g, value, cache);
-  } else {
-    Draw3::GSegmentDisplay d;
-    d.Prepare(rect, k.digits, k.decimals, k.fill, k.italic, k.lit, k.decimalsColour, k.unlit);
+  };
+  const auto text = [&](auto&& d) {
+    d.Prepare(rect, k.digits, k.lit, k.decimalsColour, k.decimals, k.fill);
     d.DrawNumber(g, value, cache);
+  };
+  switch (k.family) {
+    case 0: segments(Draw3::GSegmentDisplay()); break;
+    case 1: segments(Draw3::GSegmentDisplaySlanted()); break;
+    case 2: text(Draw3::GDigitalDisplay3()); break;
+    default: text(Draw3::GDigitalDisplay4()); break;
   }
 }
 
-const Look kUpright{false, 6, 1, L' ', false, 0xFF2363B8u, 0xFFDC143Cu, 0xFFE6E6E6u};
-const Look kUprightItalic{false, 8, 2, L'0', true, 0xFF000000u, 0xFFFFD700u, 0xC8AFAFAFu};
-const Look kUprightNoUnlit{false, 6, 1, L' ', true, 0xFF2363B8u, 0xFFDC143Cu, kNoUnlit};
-const Look kSlanted{true, 6, 2, L' ', false, 0xFFFF8000u, 0xFF418CF0u, 0xFFE6E6E6u};
-const Look kSlantedItalic{true, 7, 1, L'0', true, 0x80FF0000u, 0xFF00A000u, kNoUnlit};
-const Look kSlantedNoDecimals{true, 5, 0, L' ', true, 0xFF000000u, 0xFF000000u, 0xFF202020u};
+const Look kUpright{0, 6, 1, L' ', false, 0xFF2363B8u, 0xFFDC143Cu, 0xFFE6E6E6u};
+const Look kUprightItalic{0, 8, 2, L'0', true, 0xFF000000u, 0xFFFFD700u, 0xC8AFAFAFu};
+const Look kUprightNoUnlit{0, 6, 1, L' ', true, 0xFF2363B8u, 0xFFDC143Cu, kNoUnlit};
+const Look kSlanted{1, 6, 2, L' ', false, 0xFFFF8000u, 0xFF418CF0u, 0xFFE6E6E6u};
+const Look kSlantedItalic{1, 7, 1, L'0', true, 0x80FF0000u, 0xFF00A000u, kNoUnlit};
+const Look kSlantedNoDecimals{1, 5, 0, L' ', true, 0xFF000000u, 0xFF000000u, 0xFF202020u};
+const Look kText{2, 6, 1, L' ', false, 0xFF2363B8u, 0xFFDC143Cu, 0};
+const Look kTextHeavy{3, 7, 2, L'0', false, 0xFF000000u, kNoUnlit, 0};  // one colour for all digits
 
 struct CacheCase {
   const char* name;
@@ -106,6 +114,8 @@ TEST(SegmentCellCache, CachedFramesEqualDirectFrames) {
        {{12.5, kUpright}, {12.5, kUprightItalic}, {12.5, kUprightNoUnlit}, {12.5, kSlanted},
         {12.5, kSlantedNoDecimals}, {12.5, kUpright}}},
       {"small cells", RectF(0.5f, 0.25f, 61, 14), 0, 0, 0xFFFFFFFFu, {{-9.9, kUpright}, {4.2, kSlanted}}},
+      {"text digits", wide, 0.37f, 0.81f, 0xFFFFFFFFu,
+       {{12.5, kText}, {-3.7, kText}, {1234.56, kTextHeavy}, {-0.5, kTextHeavy}, {12.5, kText}}},
   };
   for (const CacheCase& k : cases) {
     SCOPED_TRACE(k.name);
