@@ -29,9 +29,10 @@ std::unique_ptr<GFont> TextFont(ARGB color, double height, double weightFactor) 
 void GDigitalDisplay3::Prepare(const RectF& rect, int digits, ARGB color1, ARGB color2, int decimalCount,
                                wchar_t fill) {
   Release();
-  settings = {weightFactor, cellPitch.units, digitOffsetX.units, rect.X,          rect.Y,
-              rect.Width,   rect.Height,     double(digits),     double(color1), double(color2),
-              double(decimalCount), double(fill)};
+  // The renderer's kind first (the segment renderers are 0 and 1), then its face and cells.
+  settings = {2,           weightFactor,   cellPitch.units, digitOffsetX.units, rect.X,
+              rect.Y,      rect.Width,     rect.Height,     double(digits),     double(color1),
+              double(color2), double(decimalCount), double(fill)};
   digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
