@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
+#include <cstring>
+#include <cwchar>
+#include <memory>
 
 #include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/ramp_raster.h"
@@ -145,23 +147,31 @@ void RasterizeTilingRamp(double cx, double cy, const RampTable& ramp, const std:
 cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vector<FanTriangle>& fan, int x0, int y0,
                               int w, int h) {
   // With one colour all round, the colours are a ramp from the centre out, looked up in a table.
-  std::optional<RampTable> ramp;
+  std::shared_ptr<const RampTable> ramp;
   if (!fan.empty() && std::all_of(fan.begin(), fan.end(), [&](const FanTriangle& t) {
         return t.a.GetValue() == fan[0].a.GetValue() && t.b.GetValue() == fan[0].a.GetValue();
       })) {
-    ramp.emplace(std::vector<RampStop>{{0, centre}, {1, fan[0].a}}, RampExtend::Pad);
+    ramp = RampTable::For({{0, centre}, {1, fan[0].a}}, RampExtend::Pad);
   }
   const bool tiling = ramp && TilesOnce(cx, cy, fan);
-  // Every pixel a fill or a clip by the boundary reads lies within the margin, which the tiling
-  // wedges write: an opaque ramp then makes an image Cairo composites faster.
-  cairo_surface_t* s = NewImageSurface(w, h, tiling && ramp->Opaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+  cairo_surface_t* s = NewUnclearedImageSurface(w, h, CAIRO_FORMAT_ARGB32);
   if (!s) return nullptr;
-  cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
+  // Every pixel a fill or a clip by the boundary reads lies within the margin, which the tiling
+  // wedges write. With an opaque ramp the rest is opaque black, not transparent, so that the
+  // image is opaque throughout.
+  const bool opaque = tiling && ramp->Opaque();
+  if (opaque) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));  // wmemset: a word fill as quick as memset
+    std::wmemset(reinterpret_cast<wchar_t*>(data), wchar_t(0xFF000000u), size_t(stride / 4) * size_t(h));
+  } else {
+    std::memset(data, 0, size_t(stride) * size_t(h));
+  }
   if (tiling) {
     RasterizeTilingRamp(cx, cy, *ramp, fan, x0, y0, w, h, data, stride);
     cairo_surface_mark_dirty(s);
+    if (opaque) MarkOpaque(s);
     return s;
   }
   const Channels cc = Of(centre);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdiplus/cairo_util.h"
 #include "tests/platform/gdiplus/canvas.h"
 
 namespace {
@@ -258,6 +259,78 @@ TEST(PathGradientBrush, EveryPixelTakesTheColourOfItsRayFromTheCentre) {
       }
     }
   }
+}
+
+TEST(GradientFill, OpaqueGradientsDrawLikeTheirAlmostOpaqueTwins) {
+  // Opaque gradients take their own way into the target (replacing it through the coverage);
+  // colours one alpha level short of opaque take the general one. Over a background of stripes,
+  // partly transparent, both must give the same picture: edges blend alike, the clip and the
+  // transform hold, and nothing outside the shape changes.
+  struct Case {
+    const char* name;
+    bool linear, antiAliased, clipped, turned, wider;
+  };
+  const Case cases[] = {
+      {"path gradient", false, true, false, false, false},
+      {"path gradient, turned and scaled", false, true, false, true, false},
+      {"path gradient, clipped", false, true, true, false, false},
+      {"path gradient over a wider fill", false, true, false, false, true},
+      {"path gradient, aliased", false, false, false, false, false},
+      {"linear gradient", true, true, false, false, false},
+      {"linear gradient, clipped, turned and scaled", true, true, true, true, false},
+  };
+  auto draw = [](const Case& k, BYTE alpha, Canvas* c) {
+    // Stripes three pixels wide; the left quarter is see-through.
+    for (int x = 0; x < c->Width(); x += 3) {
+      SolidBrush stripe(Color(x < c->Width() / 4 ? 0x60 : 0xFF, (x / 3) % 2 ? 0x20 : 0xC0, 0x80, (x / 3) % 2 ? 0xE0 : 0x30));
+      c->g.FillRectangle(&stripe, REAL(x), 0, 3, REAL(c->Height()));
+    }
+    c->g.SetSmoothingMode(k.antiAliased ? SmoothingModeAntiAlias : SmoothingModeNone);
+    if (k.turned) {
+      c->g.TranslateTransform(40, 2);
+      c->g.RotateTransform(25);
+      c->g.ScaleTransform(1.2f, 0.9f);
+    }
+    if (k.clipped) {
+      c->g.SetClip(RectF(7.5f, 5.25f, 50, 44));
+      GraphicsPath round;
+      round.AddEllipse(20, 0, 50, 50);
+      c->g.SetClip(&round, CombineModeIntersect);
+    }
+    GraphicsPath shape;
+    shape.AddEllipse(4.25f, 3.5f, 52, 47);
+    const Color inner(alpha, 0xFF, 0xF0, 0x20), outer(alpha, 0x10, 0x30, 0x90);
+    if (k.linear) {
+      LinearGradientBrush b(RectF(4, 3, 52, 47), inner, outer, LinearGradientModeForwardDiagonal);
+      c->g.FillPath(&b, &shape);
+      return;
+    }
+    PathGradientBrush b(&shape);
+    b.SetCenterColor(inner);
+    INT one = 1;
+    b.SetSurroundColors(&outer, &one);
+    if (k.wider) c->g.FillRectangle(&b, 0, 0, 64, 56);
+    else c->g.FillPath(&b, &shape);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Canvas opaque(72, 60), twin(72, 60);
+    draw(k, 255, &opaque);
+    draw(k, 254, &twin);
+    for (int y = 0; y < opaque.Height(); ++y) {
+      for (int x = 0; x < opaque.Width(); ++x) ASSERT_TRUE(ColorNear(opaque.At(x, y), twin.At(x, y), 3)) << x << "," << y;
+    }
+  }
+  // And the first way is the one taken.
+  GraphicsPath shape;
+  shape.AddEllipse(4, 3, 52, 47);
+  PathGradientBrush b(&shape);
+  cairo_matrix_t pixels;
+  cairo_matrix_init_identity(&pixels);
+  cairo_pattern_t* p = b.CreateDevicePattern(pixels, 0, 0, 72, 60);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(detail::OpaqueImagePattern(p));
+  cairo_pattern_destroy(p);
 }
 
 // A 2 x 2 picture of four colours.
