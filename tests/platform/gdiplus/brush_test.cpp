@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/fan_raster.h"
 #include "tests/platform/gdiplus/canvas.h"
 
 namespace {
@@ -258,6 +259,65 @@ TEST(PathGradientBrush, EveryPixelTakesTheColourOfItsRayFromTheCentre) {
         }
       }
     }
+  }
+}
+
+TEST(PathGradientBrush, SteppedRowsMatchRowsWorkedOutAfresh) {
+  // Fans that turn once round their centre, rasterised both ways. Rays through pixel centres
+  // must give their pixels to a wedge either way, so nothing differs by more than rounding.
+  using detail::FanTriangle;
+  auto polygon = [](const std::vector<PointF>& points, Color colour) {
+    std::vector<FanTriangle> fan;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const PointF a = points[i], b = points[(i + 1) % points.size()];
+      fan.push_back({a.X, a.Y, b.X, b.Y, colour, colour});
+    }
+    return fan;
+  };
+  auto star = [](double cx, double cy, int tips, double outer, double inner, double turn) {
+    std::vector<PointF> points;
+    for (int i = 0; i < 2 * tips; ++i) {
+      const double r = i % 2 ? inner : outer, a = turn + i * M_PI / tips;
+      points.emplace_back(REAL(cx + r * std::cos(a)), REAL(cy + r * std::sin(a)));
+    }
+    return points;
+  };
+  struct Case {
+    const char* name;
+    double cx, cy;
+    std::vector<PointF> boundary;
+    Color centre, surround;
+    int x0, y0, w, h;
+  };
+  const Case cases[] = {
+      {"many-sided, centre between pixels", 20.5, 17.25, star(20.5, 17.25, 24, 15, 15, 0.1), Color(kWhite),
+       Color(0xFF006400u), 0, 0, 48, 40},
+      {"square on pixel centres", 12, 12, {{2, 2}, {22, 2}, {22, 22}, {2, 22}}, Color(kRed), Color(kBlue), 0, 0, 26, 26},
+      {"octagon with rays through pixel centres", 20, 20,
+       {{30, 20}, {40, 30}, {30, 40}, {20, 36}, {10, 40}, {4, 20}, {10, 0}, {20, 8}}, Color(kBlack), Color(kWhite), 0, 0,
+       44, 44},
+      {"star, see-through, window cut on two sides", 30, 25, star(30, 25, 5, 24, 9, 0.3), Color(0x80FF8000u),
+       Color(0x200040FFu), 12, -4, 40, 40},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::vector<FanTriangle> fan = polygon(k.boundary, k.surround);
+    cairo_surface_t* stepped = detail::RasterizeFan(k.cx, k.cy, k.centre, fan, k.x0, k.y0, k.w, k.h, detail::FanRows::Stepped);
+    cairo_surface_t* computed =
+        detail::RasterizeFan(k.cx, k.cy, k.centre, fan, k.x0, k.y0, k.w, k.h, detail::FanRows::Computed);
+    ASSERT_NE(stepped, nullptr);
+    ASSERT_NE(computed, nullptr);
+    auto pixel = [&](cairo_surface_t* s, int x, int y) {
+      const unsigned char* row = cairo_image_surface_get_data(s) + size_t(y) * cairo_image_surface_get_stride(s);
+      return Color(reinterpret_cast<const std::uint32_t*>(row)[x]);
+    };
+    for (int y = 0; y < k.h; ++y) {
+      for (int x = 0; x < k.w; ++x) {
+        ASSERT_TRUE(ColorNear(pixel(stepped, x, y), pixel(computed, x, y), 1)) << k.x0 + x << "," << k.y0 + y;
+      }
+    }
+    cairo_surface_destroy(stepped);
+    cairo_surface_destroy(computed);
   }
 }
 
