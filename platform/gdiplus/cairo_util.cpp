@@ -77,6 +77,18 @@ cairo_surface_t* NewUnclearedImageSurface(int w, int h, cairo_format_t format) {
   return s;
 }
 
+namespace {
+cairo_user_data_key_t opaqueKey;
+}
+
+void MarkOpaque(cairo_surface_t* image) { cairo_surface_set_user_data(image, &opaqueKey, &opaqueKey, nullptr); }
+
+bool OpaqueImagePattern(cairo_pattern_t* pattern) {
+  cairo_surface_t* image = nullptr;
+  return cairo_pattern_get_surface(pattern, &image) == CAIRO_STATUS_SUCCESS &&
+         cairo_surface_get_user_data(image, &opaqueKey) == &opaqueKey;
+}
+
 cairo_pattern_t* DevicePattern(cairo_surface_t* image, int x0, int y0) {
   cairo_pattern_t* p = cairo_pattern_create_for_surface(image);
   cairo_surface_destroy(image);

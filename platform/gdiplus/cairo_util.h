@@ -22,6 +22,11 @@ void AddColorStop(cairo_pattern_t* pattern, double offset, Color c);
 cairo_surface_t* NewImageSurface(int w, int h, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 // The same without clearing, for images whose every pixel is about to be written.
 cairo_surface_t* NewUnclearedImageSurface(int w, int h, cairo_format_t format);
+// Marks an ARGB32 image whose every pixel is opaque. Filling with it replaces the target's pixels
+// through the coverage, which is what drawing over them does, and Cairo does that faster.
+void MarkOpaque(cairo_surface_t* image);
+// True when the pattern is a marked image.
+bool OpaqueImagePattern(cairo_pattern_t* pattern);
 // A source over the target's device pixels from an image of the pixels from (x0, y0) on; takes
 // over the caller's reference to the image.
 cairo_pattern_t* DevicePattern(cairo_surface_t* image, int x0, int y0);

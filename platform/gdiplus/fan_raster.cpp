@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
+#include <cstring>
+#include <cwchar>
+#include <memory>
 
 #include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/ramp_raster.h"
@@ -109,13 +111,46 @@ bool TilesOnce(double cx, double cy, const std::vector<FanTriangle>& fan) {
   return std::fabs(std::fabs(turn) - 2 * M_PI) < 1e-6;
 }
 
+// A limit on x from row to row in 32.32 fixed point: integer steps instead of a conversion from
+// floating point on every row of every wedge.
+struct Stepped {
+  std::int64_t at, per;
+};
+constexpr double kFixedOne = 4294967296.0;
+constexpr std::int64_t kNoLimit = std::int64_t(1) << 62;
+
+// The limits of one wedge as Stepped lines from row rowFrom on, lower ones first; false when a
+// limit does not suit (level with the rows, or too steep or far out for the fixed point).
+bool StepLimits(const Limit* const (&limits)[3], int rowFrom, int rowTo, Stepped (&lower)[2], Stepped (&upper)[2]) {
+  // Rays are widened by a hundred-thousandth of a pixel, far more than the fixed point drifts over
+  // the rows, so that a pixel on a shared ray still belongs to both neighbours.
+  constexpr double kRaySlack = 1e-5;
+  constexpr double kFar = 1 << 28;
+  lower[0] = lower[1] = {-kNoLimit, 0};
+  upper[0] = upper[1] = {kNoLimit, 0};
+  int lowers = 0, uppers = 0;
+  for (int i = 0; i < 3; ++i) {
+    const Limit& l = *limits[i];
+    if (l.side == 0) return false;
+    const double first = l.at0 + l.perY * rowFrom, last = l.at0 + l.perY * rowTo;
+    if (!(std::fabs(first) < kFar && std::fabs(last) < kFar)) return false;
+    const double slack = i < 2 ? kRaySlack : 0;
+    const Stepped s{std::llround((first + (l.side > 0 ? -slack : slack)) * kFixedOne), std::llround(l.perY * kFixedOne)};
+    // The weights sum to one, so two limits of one side at most.
+    if (l.side > 0) lower[lowers++] = s;
+    else upper[uppers++] = s;
+  }
+  return true;
+}
+
 // One surround colour and wedges that tile: the colour is the ramp at 1 - wc in each wedge, and a
 // pixel just beyond the boundary reads past the ramp's end, which is the boundary's own colour.
 // So each wedge, out to one pixel beyond its boundary segment, is one run per row, with no
 // bookkeeping of which pixel holds what.
 void RasterizeTilingRamp(double cx, double cy, const RampTable& ramp, const std::vector<FanTriangle>& fan, int x0,
-                         int y0, int w, int h, unsigned char* data, int stride) {
+                         int y0, int w, int h, unsigned char* data, int stride, FanRows rows) {
   constexpr double kEdge = 1e-9;  // shared rays belong to both neighbours, which agree on them
+  const std::int64_t first = std::int64_t(x0) << 32, last = std::int64_t(x0 + w - 1) << 32;
   for (const FanTriangle& t : fan) {
     const double area2 = (t.ax - cx) * (t.by - cy) - (t.ay - cy) * (t.bx - cx);
     const double seg = std::hypot(t.bx - t.ax, t.by - t.ay);
@@ -126,6 +161,28 @@ void RasterizeTilingRamp(double cx, double cy, const RampTable& ramp, const std:
     const std::int64_t step = RampTable::Fixed(-wc.kx);
     const double top = std::min({cy, t.ay, t.by}) - 1, bottom = std::max({cy, t.ay, t.by}) + 1;
     const int rowFrom = std::max(y0, int(std::ceil(top))), rowTo = std::min(y0 + h - 1, int(std::floor(bottom)));
+    if (rowFrom > rowTo) continue;
+    Stepped lower[2], upper[2];
+    if (rows == FanRows::Stepped && StepLimits({&limitA, &limitB, &limitC}, rowFrom, rowTo, lower, upper)) {
+      // The ramp's place at x = 0, stepped from row to row like the limits.
+      std::int64_t at = RampTable::Fixed(1 - wc.At(0, rowFrom));
+      const std::int64_t perRow = RampTable::Fixed(-wc.ky);
+      for (int py = rowFrom; py <= rowTo; ++py) {
+        const std::int64_t lo = std::max({first, lower[0].at, lower[1].at});
+        const std::int64_t hi = std::min({last, upper[0].at, upper[1].at});
+        const std::int64_t here = at;
+        lower[0].at += lower[0].per;
+        lower[1].at += lower[1].per;
+        upper[0].at += upper[0].per;
+        upper[1].at += upper[1].per;
+        at += perRow;
+        const int from = int((lo + 0xFFFFFFFF) >> 32), to = int(hi >> 32);
+        if (from > to) continue;
+        auto* row = reinterpret_cast<std::uint32_t*>(data + size_t(py - y0) * size_t(stride)) - x0;
+        ramp.Row(here + from * step, step, row + from, to - from + 1);
+      }
+      continue;
+    }
     for (int py = rowFrom; py <= rowTo; ++py) {
       double lo = x0, hi = x0 + w - 1;
       limitA.Narrow(py, &lo, &hi);
@@ -143,25 +200,33 @@ void RasterizeTilingRamp(double cx, double cy, const RampTable& ramp, const std:
 }  // namespace
 
 cairo_surface_t* RasterizeFan(double cx, double cy, Color centre, const std::vector<FanTriangle>& fan, int x0, int y0,
-                              int w, int h) {
+                              int w, int h, FanRows rows) {
   // With one colour all round, the colours are a ramp from the centre out, looked up in a table.
-  std::optional<RampTable> ramp;
+  std::shared_ptr<const RampTable> ramp;
   if (!fan.empty() && std::all_of(fan.begin(), fan.end(), [&](const FanTriangle& t) {
         return t.a.GetValue() == fan[0].a.GetValue() && t.b.GetValue() == fan[0].a.GetValue();
       })) {
-    ramp.emplace(std::vector<RampStop>{{0, centre}, {1, fan[0].a}}, RampExtend::Pad);
+    ramp = RampTable::For({{0, centre}, {1, fan[0].a}}, RampExtend::Pad);
   }
   const bool tiling = ramp && TilesOnce(cx, cy, fan);
-  // Every pixel a fill or a clip by the boundary reads lies within the margin, which the tiling
-  // wedges write: an opaque ramp then makes an image Cairo composites faster.
-  cairo_surface_t* s = NewImageSurface(w, h, tiling && ramp->Opaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+  cairo_surface_t* s = NewUnclearedImageSurface(w, h, CAIRO_FORMAT_ARGB32);
   if (!s) return nullptr;
-  cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
+  // Every pixel a fill or a clip by the boundary reads lies within the margin, which the tiling
+  // wedges write. With an opaque ramp the rest is opaque black, not transparent, so that the
+  // image is opaque throughout.
+  const bool opaque = tiling && ramp->Opaque();
+  if (opaque) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));  // wmemset: a word fill as quick as memset
+    std::wmemset(reinterpret_cast<wchar_t*>(data), wchar_t(0xFF000000u), size_t(stride / 4) * size_t(h));
+  } else {
+    std::memset(data, 0, size_t(stride) * size_t(h));
+  }
   if (tiling) {
-    RasterizeTilingRamp(cx, cy, *ramp, fan, x0, y0, w, h, data, stride);
+    RasterizeTilingRamp(cx, cy, *ramp, fan, x0, y0, w, h, data, stride, rows);
     cairo_surface_mark_dirty(s);
+    if (opaque) MarkOpaque(s);
     return s;
   }
   const Channels cc = Of(centre);

@@ -33,6 +33,12 @@ void TargetSize(cairo_t* cr, int* w, int* h) {
   *h = int(std::clamp(std::ceil(y2), 0.0, 16384.0));
 }
 
+// Sources of the same format as the target have Cairo's quickest blends.
+bool TargetIsArgb32(cairo_t* cr) {
+  cairo_surface_t* s = cairo_get_target(cr);
+  return cairo_surface_get_type(s) == CAIRO_SURFACE_TYPE_IMAGE && cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32;
+}
+
 // One bit per pixel (a byte each) of a region over a w x h target whose layer origin is (ox, oy).
 std::vector<unsigned char> Rasterize(const Region& r, int w, int h, double ox, double oy) {
   const size_t n = size_t(w) * size_t(h);
@@ -475,6 +481,11 @@ Status Graphics::Fill(const Brush* b, const GraphicsPath& path) {
     cairo_new_path(cr_);
     detail::EmitPath(cr_, path);
     cairo_set_fill_rule(cr_, detail::FillRule(path.GetFillMode()));
+    // An opaque source drawn over the target through the coverage replaces it through the
+    // coverage; said so, Cairo blends it in directly instead of compositing it row by row.
+    if (device && detail::OpaqueImagePattern(pattern) && TargetIsArgb32(cr_)) {
+      cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    }
     cairo_fill(cr_);
   } else {
     result = Record(InvalidParameter);

@@ -49,7 +49,7 @@ int FirstReaching(std::int64_t f, std::int64_t step, std::int64_t v, int w) {
 // Entry k holds the colour at (k + 0.5) / kEntries along the ramp. Built segment by segment in
 // plain loops the compiler vectorises: it is made anew for every fill.
 RampTable::RampTable(const std::vector<RampStop>& stops, RampExtend extend)
-    : entries_(kEntries, 0), extend_(extend), opaque_(true) {
+    : stops_(stops), entries_(kEntries, 0), extend_(extend), opaque_(true) {
   for (const RampStop& s : stops) opaque_ = opaque_ && s.color.GetA() == 255;
   std::int64_t k = 0;
   for (size_t s = 0; s + 1 < stops.size() && k < kEntries; ++s) {
@@ -82,6 +82,17 @@ RampTable::RampTable(const std::vector<RampStop>& stops, RampExtend extend)
     entries_.resize(2 * kEntries, entries_[kEntries - 1]);
     std::fill(entries_.begin() + kEntries + kEntries / 2, entries_.end(), entries_[0]);
   }
+}
+
+std::shared_ptr<const RampTable> RampTable::For(const std::vector<RampStop>& stops, RampExtend extend) {
+  thread_local std::shared_ptr<const RampTable> last;
+  auto same = [&](const RampStop& a, const RampStop& b) {
+    return a.position == b.position && a.color.GetValue() == b.color.GetValue();
+  };
+  if (!last || last->extend_ != extend || !std::equal(stops.begin(), stops.end(), last->stops_.begin(), last->stops_.end(), same)) {
+    last = std::make_shared<const RampTable>(stops, extend);
+  }
+  return last;
 }
 
 void RampTable::Row(std::int64_t f, std::int64_t step, std::uint32_t* out, int w) const {
@@ -119,9 +130,10 @@ cairo_surface_t* RasterizeRamp(const std::vector<RampStop>& stops, RampExtend ex
   for (double t : {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)}) {
     if (!(std::fabs(t) < kMaxPosition)) return nullptr;
   }
-  const RampTable table(stops, extend);
-  // Every pixel is written below; an opaque ramp makes an image Cairo composites faster.
-  cairo_surface_t* s = NewUnclearedImageSurface(w, h, table.Opaque() ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+  const std::shared_ptr<const RampTable> shared = RampTable::For(stops, extend);
+  const RampTable& table = *shared;
+  // Every pixel is written below, so with an opaque ramp the image is opaque throughout.
+  cairo_surface_t* s = NewUnclearedImageSurface(w, h, CAIRO_FORMAT_ARGB32);
   if (!s) return nullptr;
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
@@ -136,6 +148,7 @@ cairo_surface_t* RasterizeRamp(const std::vector<RampStop>& stops, RampExtend ex
     table.Row(RampTable::Fixed(at(x0, double(y0) + y)), step, out, w);
   }
   cairo_surface_mark_dirty(s);
+  if (table.Opaque()) MarkOpaque(s);
   return s;
 }
 

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/gdiplus/types.h"
@@ -28,6 +29,9 @@ class RampTable {
   // The stops must start at 0 and end at 1. Colours are interpolated unpremultiplied, then
   // premultiplied.
   RampTable(const std::vector<RampStop>& stops, RampExtend extend);
+  // The table of these stops, kept from the last call on this thread: painters fill shape after
+  // shape with the same brush, and a table costs more than a small fill.
+  static std::shared_ptr<const RampTable> For(const std::vector<RampStop>& stops, RampExtend extend);
   bool Opaque() const { return opaque_; }
   // A position along the ramp (1 is its end) in fixed point, rounded; it must be well inside the
   // range of the type.
@@ -39,6 +43,7 @@ class RampTable {
   void Row(std::int64_t f, std::int64_t step, std::uint32_t* out, int w) const;
 
  private:
+  std::vector<RampStop> stops_;
   std::vector<std::uint32_t> entries_;
   RampExtend extend_;
   bool opaque_;

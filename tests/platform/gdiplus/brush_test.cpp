@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdiplus/cairo_util.h"
+#include "platform/gdiplus/fan_raster.h"
 #include "tests/platform/gdiplus/canvas.h"
 
 namespace {
@@ -258,6 +260,137 @@ TEST(PathGradientBrush, EveryPixelTakesTheColourOfItsRayFromTheCentre) {
       }
     }
   }
+}
+
+TEST(PathGradientBrush, SteppedRowsMatchRowsWorkedOutAfresh) {
+  // Fans that turn once round their centre, rasterised both ways. Rays through pixel centres
+  // must give their pixels to a wedge either way, so nothing differs by more than rounding.
+  using detail::FanTriangle;
+  auto polygon = [](const std::vector<PointF>& points, Color colour) {
+    std::vector<FanTriangle> fan;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const PointF a = points[i], b = points[(i + 1) % points.size()];
+      fan.push_back({a.X, a.Y, b.X, b.Y, colour, colour});
+    }
+    return fan;
+  };
+  auto star = [](double cx, double cy, int tips, double outer, double inner, double turn) {
+    std::vector<PointF> points;
+    for (int i = 0; i < 2 * tips; ++i) {
+      const double r = i % 2 ? inner : outer, a = turn + i * M_PI / tips;
+      points.emplace_back(REAL(cx + r * std::cos(a)), REAL(cy + r * std::sin(a)));
+    }
+    return points;
+  };
+  struct Case {
+    const char* name;
+    double cx, cy;
+    std::vector<PointF> boundary;
+    Color centre, surround;
+    int x0, y0, w, h;
+  };
+  const Case cases[] = {
+      {"many-sided, centre between pixels", 20.5, 17.25, star(20.5, 17.25, 24, 15, 15, 0.1), Color(kWhite),
+       Color(0xFF006400u), 0, 0, 48, 40},
+      {"square on pixel centres", 12, 12, {{2, 2}, {22, 2}, {22, 22}, {2, 22}}, Color(kRed), Color(kBlue), 0, 0, 26, 26},
+      {"octagon with rays through pixel centres", 20, 20,
+       {{30, 20}, {40, 30}, {30, 40}, {20, 36}, {10, 40}, {4, 20}, {10, 0}, {20, 8}}, Color(kBlack), Color(kWhite), 0, 0,
+       44, 44},
+      {"star, see-through, window cut on two sides", 30, 25, star(30, 25, 5, 24, 9, 0.3), Color(0x80FF8000u),
+       Color(0x200040FFu), 12, -4, 40, 40},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::vector<FanTriangle> fan = polygon(k.boundary, k.surround);
+    cairo_surface_t* stepped = detail::RasterizeFan(k.cx, k.cy, k.centre, fan, k.x0, k.y0, k.w, k.h, detail::FanRows::Stepped);
+    cairo_surface_t* computed =
+        detail::RasterizeFan(k.cx, k.cy, k.centre, fan, k.x0, k.y0, k.w, k.h, detail::FanRows::Computed);
+    ASSERT_NE(stepped, nullptr);
+    ASSERT_NE(computed, nullptr);
+    auto pixel = [&](cairo_surface_t* s, int x, int y) {
+      const unsigned char* row = cairo_image_surface_get_data(s) + size_t(y) * cairo_image_surface_get_stride(s);
+      return Color(reinterpret_cast<const std::uint32_t*>(row)[x]);
+    };
+    for (int y = 0; y < k.h; ++y) {
+      for (int x = 0; x < k.w; ++x) {
+        ASSERT_TRUE(ColorNear(pixel(stepped, x, y), pixel(computed, x, y), 1)) << k.x0 + x << "," << k.y0 + y;
+      }
+    }
+    cairo_surface_destroy(stepped);
+    cairo_surface_destroy(computed);
+  }
+}
+
+TEST(GradientFill, OpaqueGradientsDrawLikeTheirAlmostOpaqueTwins) {
+  // Opaque gradients take their own way into the target (replacing it through the coverage);
+  // colours one alpha level short of opaque take the general one. Over a background of stripes,
+  // partly transparent, both must give the same picture: edges blend alike, the clip and the
+  // transform hold, and nothing outside the shape changes.
+  struct Case {
+    const char* name;
+    bool linear, antiAliased, clipped, turned, wider;
+  };
+  const Case cases[] = {
+      {"path gradient", false, true, false, false, false},
+      {"path gradient, turned and scaled", false, true, false, true, false},
+      {"path gradient, clipped", false, true, true, false, false},
+      {"path gradient over a wider fill", false, true, false, false, true},
+      {"path gradient, aliased", false, false, false, false, false},
+      {"linear gradient", true, true, false, false, false},
+      {"linear gradient, clipped, turned and scaled", true, true, true, true, false},
+  };
+  auto draw = [](const Case& k, BYTE alpha, Canvas* c) {
+    // Stripes three pixels wide; the left quarter is see-through.
+    for (int x = 0; x < c->Width(); x += 3) {
+      SolidBrush stripe(Color(x < c->Width() / 4 ? 0x60 : 0xFF, (x / 3) % 2 ? 0x20 : 0xC0, 0x80, (x / 3) % 2 ? 0xE0 : 0x30));
+      c->g.FillRectangle(&stripe, REAL(x), 0, 3, REAL(c->Height()));
+    }
+    c->g.SetSmoothingMode(k.antiAliased ? SmoothingModeAntiAlias : SmoothingModeNone);
+    if (k.turned) {
+      c->g.TranslateTransform(40, 2);
+      c->g.RotateTransform(25);
+      c->g.ScaleTransform(1.2f, 0.9f);
+    }
+    if (k.clipped) {
+      c->g.SetClip(RectF(7.5f, 5.25f, 50, 44));
+      GraphicsPath round;
+      round.AddEllipse(20, 0, 50, 50);
+      c->g.SetClip(&round, CombineModeIntersect);
+    }
+    GraphicsPath shape;
+    shape.AddEllipse(4.25f, 3.5f, 52, 47);
+    const Color inner(alpha, 0xFF, 0xF0, 0x20), outer(alpha, 0x10, 0x30, 0x90);
+    if (k.linear) {
+      LinearGradientBrush b(RectF(4, 3, 52, 47), inner, outer, LinearGradientModeForwardDiagonal);
+      c->g.FillPath(&b, &shape);
+      return;
+    }
+    PathGradientBrush b(&shape);
+    b.SetCenterColor(inner);
+    INT one = 1;
+    b.SetSurroundColors(&outer, &one);
+    if (k.wider) c->g.FillRectangle(&b, 0, 0, 64, 56);
+    else c->g.FillPath(&b, &shape);
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Canvas opaque(72, 60), twin(72, 60);
+    draw(k, 255, &opaque);
+    draw(k, 254, &twin);
+    for (int y = 0; y < opaque.Height(); ++y) {
+      for (int x = 0; x < opaque.Width(); ++x) ASSERT_TRUE(ColorNear(opaque.At(x, y), twin.At(x, y), 3)) << x << "," << y;
+    }
+  }
+  // And the first way is the one taken.
+  GraphicsPath shape;
+  shape.AddEllipse(4, 3, 52, 47);
+  PathGradientBrush b(&shape);
+  cairo_matrix_t pixels;
+  cairo_matrix_init_identity(&pixels);
+  cairo_pattern_t* p = b.CreateDevicePattern(pixels, 0, 0, 72, 60);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(detail::OpaqueImagePattern(p));
+  cairo_pattern_destroy(p);
 }
 
 // A 2 x 2 picture of four colours.
