@@ -38,14 +38,29 @@ Image::Image(std::shared_ptr<const DeferredPixels> source) {
 
 Image::~Image() {
   if (surface_) cairo_surface_destroy(surface_);
+  if (block_) cairo_surface_destroy(block_);
 }
 
 void Image::Realize() const {
+  if (block_) cairo_surface_destroy(block_);
+  block_ = nullptr;
   // Dropped first: a source that fails leaves a failed image rather than being tried again.
   const std::shared_ptr<const DeferredPixels> source = std::move(deferred_);
   deferred_.reset();
   surface_ = Checked(source->Decode(0, 0, source->Width(), source->Height()));
   if (!surface_) last_ = InvalidParameter;
+}
+
+cairo_surface_t* Image::CutDeferred(int x, int y, int w, int h) const {
+  int bx = 0, bw = 0;
+  deferred_->Block(x, w, &bx, &bw);
+  if (!block_ || bx != blockX_ || bw != cairo_image_surface_get_width(block_)) {
+    if (block_) cairo_surface_destroy(block_);
+    block_ = deferred_->Decode(bx, 0, bw, deferred_->Height());
+    blockX_ = bx;
+    if (!block_) return nullptr;
+  }
+  return detail::CopySurface(block_, x - bx, y, w, h);
 }
 
 Image* Image::Clone() const {
@@ -104,7 +119,7 @@ Bitmap* Bitmap::Clone(INT x, INT y, INT w, INT h) const {
     return new Bitmap(nullptr);
   }
   // Only the part is decoded; the image itself stays undecoded.
-  if (deferred_) return new Bitmap(deferred_->Decode(x, y, w, h));
+  if (deferred_) return new Bitmap(CutDeferred(x, y, w, h));
   return new Bitmap(detail::CopySurface(surface_, x, y, w, h));
 }
 

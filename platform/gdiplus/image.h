@@ -22,6 +22,12 @@ class DeferredPixels {
   virtual int Height() const = 0;
   // A new ARGB32 surface holding the part (inside the image); null when it cannot be decoded.
   virtual cairo_surface_t* Decode(int x, int y, int w, int h) const = 0;
+  // The columns [*blockX, *blockX + *blockW) that decode together with [x, x + w).
+  virtual void Block(int x, int w, int* blockX, int* blockW) const {
+    (void)x, (void)w;
+    *blockX = 0;
+    *blockW = Width();
+  }
 };
 
 class Image {
@@ -52,8 +58,14 @@ class Image {
   explicit Image(cairo_surface_t* adopted);  // takes ownership; nullptr makes a failed image
   explicit Image(std::shared_ptr<const DeferredPixels> source);
   void Realize() const;
+  // A part of a deferred image, cut from the last block of columns decoded for a part.
+  cairo_surface_t* CutDeferred(int x, int y, int w, int h) const;
   mutable cairo_surface_t* surface_ = nullptr;
   mutable std::shared_ptr<const DeferredPixels> deferred_;
+  // The block of a deferred image decoded last, kept so that parts cut again (a knob drawn at
+  // the same or a near angle) decode nothing; dropped once the whole image is decoded.
+  mutable cairo_surface_t* block_ = nullptr;
+  mutable int blockX_ = 0;
   mutable Status last_ = Ok;
   friend class Bitmap;
 };

@@ -16,6 +16,10 @@ class PngTiles : public DeferredPixels {
  public:
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  void Block(int x, int w, int* blockX, int* blockW) const override {
+    *blockX = x / tileWidth_ * tileWidth_;
+    *blockW = std::min(width_, ((x + w - 1) / tileWidth_ + 1) * tileWidth_) - *blockX;
+  }
 
   cairo_surface_t* Decode(int x, int y, int w, int h) const override {
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > width_ - w || y > height_ - h) return nullptr;

@@ -70,8 +70,10 @@ TEST(PngTiles, WholePictureAndPartsMatchThePictureCut) {
   struct Part {
     int x, y, w, h;
   };
-  // Inside one column, across several, the short last one, the whole picture.
-  for (const Part& p : {Part{6, 1, 3, 4}, Part{3, 0, 14, 6}, Part{20, 2, 3, 4}, Part{0, 0, 23, 6}}) {
+  // Inside one column (twice, the second from the column kept), across several, the short last
+  // one, the whole picture.
+  const Part parts[] = {{6, 1, 3, 4}, {5, 0, 5, 2}, {3, 0, 14, 6}, {20, 2, 3, 4}, {0, 0, 23, 6}};
+  for (const Part& p : parts) {
     SCOPED_TRACE(testing::Message() << p.x << " " << p.y << " " << p.w << " " << p.h);
     std::unique_ptr<Bitmap> part(tiled->Clone(p.x, p.y, p.w, p.h));
     ASSERT_EQ(part->GetLastStatus(), Ok);
