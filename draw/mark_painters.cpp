@@ -75,6 +75,13 @@ std::unique_ptr<GShape> MarkAtStartV(const GPaintCircular& painter, const GShape
 
 GPaintCircular::GPaintCircular() : values{0.0}, rect(Gdiplus::RectF(0, 0, 100, 100)) {}
 
+const ImageHolder& GPaintCircular::MarkPicture(const GShape& mark, const GBorder* border, const GFill* fill,
+                                               std::unique_ptr<ImageHolder>& owned) {
+  if (pictureCache != nullptr) return pictureCache->Picture(mark, border, fill);
+  owned = RenderMarkPicture(mark, border, fill, nullptr);
+  return *owned;
+}
+
 PointF GPaintCircular::DialCentre() const { return PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2); }
 
 PointF GPaintCircular::DialMarkCorner(float markWidth, float markHeight) const {
@@ -105,9 +112,10 @@ void GPaintCircular::DrawMarks(Graphics& graphics, const GShape& shape, GFill* f
   const std::unique_ptr<GShape> mark(shape.Clone());
   const int pictureMode = fill != nullptr ? fill->GetPictureMode() : 0;
   if (pictureMode == 0) {
-    const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
-    const double pw = PictureWidth(*picture), ph = PictureHeight(*picture);
-    for (double v : values) DrawPictureAt(graphics, *picture, v, pw, ph, mark->Width, mark->Height);
+    std::unique_ptr<ImageHolder> owned;
+    const ImageHolder& picture = MarkPicture(*mark, border, fill, owned);
+    const double pw = PictureWidth(picture), ph = PictureHeight(picture);
+    for (double v : values) DrawPictureAt(graphics, picture, v, pw, ph, mark->Width, mark->Height);
     return;
   }
   // Each value selects its own picture cell. The caller's fill gets its value back afterwards.
@@ -125,14 +133,15 @@ void GPaintCircular::DrawMarksRotated(Graphics& graphics, const GShape& shape, c
                                       const GBorder* border) {
   if (values.empty()) return;
   const std::unique_ptr<GShape> mark(shape.Clone());
-  const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
+  std::unique_ptr<ImageHolder> owned;
+  const ImageHolder& picture = MarkPicture(*mark, border, fill, owned);
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
   const PointF corner = DialMarkCorner(mark->Width, mark->Height);
-  const double pad = (PictureWidth(*picture) - mark->Width) / 2;
+  const double pad = (PictureWidth(picture) - mark->Width) / 2;
   for (double v : values) {
     if (!Placeable(v)) continue;
     const float angle = float(v - 180) + 0.0001f;
-    DrawImageRotated(DialCentre(), graphics, *picture, corner.X - pad, corner.Y - pad, angle);
+    DrawImageRotated(DialCentre(), graphics, picture, corner.X - pad, corner.Y - pad, angle);
   }
 }
 
@@ -158,11 +167,12 @@ void GPaintLinearH::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fi
   if (values.empty()) return;
   // The picture does not depend on where the mark stands.
   const std::unique_ptr<GShape> mark = MarkAtStartH(*this, shape);
-  const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, fill, nullptr);
-  const double pad = (PictureWidth(*picture) - mark->Width) / 2;
+  std::unique_ptr<ImageHolder> owned;
+  const ImageHolder& picture = MarkPicture(*mark, border, fill, owned);
+  const double pad = (PictureWidth(picture) - mark->Width) / 2;
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
   for (double v : values) {
-    if (Placeable(v)) DrawImageAt(graphics, mark->X - pad + v * rect.Width / 360, mark->Y - pad, *picture);
+    if (Placeable(v)) DrawImageAt(graphics, mark->X - pad + v * rect.Width / 360, mark->Y - pad, picture);
   }
 }
 
@@ -183,11 +193,12 @@ void GPaintLinearV::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fi
   if (values.empty()) return;
   const std::unique_ptr<GShape> mark = MarkAtStartV(*this, shape);
   const std::unique_ptr<GFill> turned = fill != nullptr ? fill->CloneRotated() : nullptr;
-  const std::unique_ptr<ImageHolder> picture = RenderMarkPicture(*mark, border, turned.get(), nullptr);
-  const double pad = (PictureWidth(*picture) - mark->Width) / 2;
+  std::unique_ptr<ImageHolder> owned;
+  const ImageHolder& picture = MarkPicture(*mark, border, turned.get(), owned);
+  const double pad = (PictureWidth(picture) - mark->Width) / 2;
   const SmoothingScope smoothing(graphics, Gdiplus::SmoothingModeHighQuality);
   for (double v : values) {
-    if (Placeable(v)) DrawImageAt(graphics, mark->X - pad, mark->Y - pad - v * rect.Height / 360, *picture);
+    if (Placeable(v)) DrawImageAt(graphics, mark->X - pad, mark->Y - pad - v * rect.Height / 360, picture);
   }
 }
 

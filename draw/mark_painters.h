@@ -16,6 +16,8 @@
 
 namespace Draw3 {
 
+class MarkPictureCache;
+
 // Where a mark stands against the scale line.
 enum MarkPlacement : int {
   PlacementInside = 0,  // inside the circle, below a horizontal line, right of a vertical one
@@ -51,12 +53,18 @@ class GPaintCircular {
   Position rect;
   int placement = PlacementInside;
   float offset = 0;  // outward (dial), up (horizontal) or to the left (vertical), pixels
+  // Where the element keeps its mark picture between draws; null renders it on every draw.
+  MarkPictureCache* pictureCache = nullptr;
 
  protected:
   // The corner of the unturned mark at the top of the dial (the origin for a placement code
   // outside 0-2), moved out by the offset.
   Gdiplus::PointF DialMarkCorner(float markWidth, float markHeight) const;
   Gdiplus::PointF DialCentre() const;
+  // The one picture of the mark, from the cache when there is one; owned keeps a picture made
+  // without it.
+  const ImageHolder& MarkPicture(const GShape& mark, const GBorder* border, const GFill* fill,
+                                 std::unique_ptr<ImageHolder>& owned);
 };
 
 class GPaintLinearH : public GPaintCircular {

@@ -1,5 +1,6 @@
 #include "draw/shape_paint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Draw3 {
@@ -53,6 +54,55 @@ std::unique_ptr<ImageHolder> RenderMarkPicture(const GShape& shape, const GBorde
   }
   if (pictureRect != nullptr) *pictureRect = rect;
   return picture;
+}
+
+bool MarkPictureCache::Key::operator==(const Key& o) const {
+  auto same = [](const Gdiplus::PointF& a, const Gdiplus::PointF& b) { return a.X == b.X && a.Y == b.Y; };
+  return x == o.x && y == o.y && width == o.width && height == o.height && fillMode == o.fillMode &&
+         hasFill == o.hasFill && fillType == o.fillType && color1 == o.color1 && color2 == o.color2 &&
+         hasBorder == o.hasBorder && borderType == o.borderType && borderWidth == o.borderWidth &&
+         borderColor == o.borderColor && types == o.types &&
+         std::equal(points.begin(), points.end(), o.points.begin(), o.points.end(), same);
+}
+
+void MarkPictureCache::Clear() {
+  picture_.reset();
+  key_ = Key();
+}
+
+const ImageHolder& MarkPictureCache::Picture(const GShape& shape, const GBorder* border, const GFill* fill) {
+  if (fill != nullptr && fill->type >= FillPictureFit) {
+    picture_ = RenderMarkPicture(shape, border, fill, nullptr);
+    key_ = Key();
+    return *picture_;
+  }
+  Key key;
+  key.x = shape.X;
+  key.y = shape.Y;
+  key.width = shape.Width;
+  key.height = shape.Height;
+  if (const std::unique_ptr<Gdiplus::GraphicsPath> path(shape.CreatePath()); path) {
+    key.points = path->Points();
+    key.types = path->Types();
+    key.fillMode = int(path->GetFillMode());
+  }
+  if (fill != nullptr) {
+    key.hasFill = true;
+    key.fillType = fill->type;
+    key.color1 = fill->color1;
+    key.color2 = fill->color2;
+  }
+  if (border != nullptr) {
+    key.hasBorder = true;
+    key.borderType = border->type;
+    key.borderWidth = border->width;
+    key.borderColor = border->color;
+  }
+  if (!picture_ || !(key == key_)) {
+    picture_ = RenderMarkPicture(shape, border, fill, nullptr);
+    key_ = std::move(key);
+  }
+  return *picture_;
 }
 
 }  // namespace Draw3

@@ -2,6 +2,7 @@
 // The shape-painting helpers every painter rests on: fill and outline a shape, and render a shape
 // once into a small off-screen picture that painters then copy to each place it stands.
 #include <memory>
+#include <vector>
 
 #include "draw/border.h"
 #include "draw/fill.h"
@@ -21,5 +22,44 @@ void PaintShapeByBounds(Gdiplus::Graphics& graphics, const GShape& shape, const 
 // on every side. pictureRect, when given, receives where the picture lies relative to the shape.
 std::unique_ptr<ImageHolder> RenderMarkPicture(const GShape& shape, const GBorder* border, const GFill* fill,
                                                Gdiplus::RectF* pictureRect);
+
+// The last mark picture of one element, kept while its inputs stay the same: a needle is drawn on
+// every live frame at a new angle with an unchanged picture. An element is drawn by one thread at
+// a time (each preview draws its own copy of the tree), so the cache has no lock.
+class MarkPictureCache {
+ public:
+  MarkPictureCache() = default;
+  // A copy starts empty: the picture belongs to the element that drew it.
+  MarkPictureCache(const MarkPictureCache&) {}
+  MarkPictureCache& operator=(const MarkPictureCache&) {
+    Clear();
+    return *this;
+  }
+
+  // The picture RenderMarkPicture makes of these inputs, made again only when the shape's outline
+  // and rectangle, the fill or the border differ from the last call. Picture fills are made every
+  // time (their cells follow the fill's value).
+  const ImageHolder& Picture(const GShape& shape, const GBorder* border, const GFill* fill);
+  void Clear();
+
+ private:
+  struct Key {
+    float x = 0, y = 0, width = 0, height = 0;
+    std::vector<Gdiplus::PointF> points;
+    std::vector<Gdiplus::BYTE> types;
+    int fillMode = 0;
+    bool hasFill = false;
+    int fillType = 0;
+    Gdiplus::ARGB color1 = 0, color2 = 0;
+    bool hasBorder = false;
+    int borderType = 0;
+    float borderWidth = 0;
+    Gdiplus::ARGB borderColor = 0;
+    bool operator==(const Key& other) const;
+  };
+
+  Key key_;
+  std::unique_ptr<ImageHolder> picture_;
+};
 
 }  // namespace Draw3

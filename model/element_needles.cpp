@@ -104,6 +104,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberNeedleRound::CreateNeedlePainter(b
   painter->values = {angle};
   painter->placement = Draw3::PlacementInside;
   painter->offset = 0;
+  painter->pictureCache = forShadow ? &shadowPicture_ : &needlePicture_;
   double px = f.cx, py = f.cy;
   if (forShadow) {
     px += shadow.dx * f.unit;

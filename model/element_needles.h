@@ -5,6 +5,7 @@
 
 #include "draw/mark_painters.h"
 #include "draw/shape.h"
+#include "draw/shape_paint.h"
 #include "model/element_frame.h"
 #include "model/mask.h"
 #include "model/v3_update.h"
@@ -48,6 +49,11 @@ class GMemberNeedleRound : public IMbV3Update {
 
  protected:
   PresetNarrowing narrowing_;  // keeps preset 2 from narrowing the same width twice
+
+ private:
+  // The needle and its shadow are drawn on every live frame from unchanged pictures.
+  Draw3::MarkPictureCache needlePicture_;
+  Draw3::MarkPictureCache shadowPicture_;
 };
 
 class GMemberMarkerRound : public GMemberNeedleRound {

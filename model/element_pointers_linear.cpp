@@ -123,6 +123,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberNeedleMarkerLine::CreateMarkPainte
   auto painter = MakeLinearPainter<Draw3::GPaintLinearH, Draw3::GPaintLinearV, Draw3::GPaintCircular>(*parent);
   painter->values = {position};
   painter->placement = placement;
+  painter->pictureCache = forShadow ? &shadowPicture_ : &markPicture_;
   painter->rect = ScaleRect(f, shadow, forShadow);
   painter->offset = float(offset * f.unit);
   return painter;

@@ -7,6 +7,7 @@
 #include "draw/bar_painters.h"
 #include "draw/mark_painters.h"
 #include "draw/shape.h"
+#include "draw/shape_paint.h"
 #include "model/appearance.h"
 #include "model/element_frame.h"
 #include "model/v3_update.h"
@@ -79,6 +80,9 @@ class GMemberNeedleMarkerLine : public IMbV3Update {
 
  private:
   PresetNarrowing narrowing_;
+  // The marker and its shadow move on every live frame with unchanged pictures.
+  Draw3::MarkPictureCache markPicture_;
+  Draw3::MarkPictureCache shadowPicture_;
 };
 
 }  // namespace GGauge

@@ -189,6 +189,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMbKnobBg::CreateKnobPainter() {
   painter->values = {angle};
   painter->placement = Draw3::PlacementInside;
   painter->rect.SetCircle(float(f.cx), float(f.cy), float(f.unit * radius));
+  painter->pictureCache = &knobPicture_;
   return painter;
 }
 

@@ -7,6 +7,7 @@
 
 #include "draw/mark_painters.h"
 #include "draw/shape.h"
+#include "draw/shape_paint.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
 #include "model/v3_update.h"
@@ -39,6 +40,10 @@ class GMbKnobBg : public GMemberCap {
   // The circular painter at the value's angle over that square; null without a layer or when the
   // layer's range cannot place the value.
   std::unique_ptr<Draw3::GPaintCircular> CreateKnobPainter();
+
+ private:
+  // The knob turns on every live frame with an unchanged picture.
+  Draw3::MarkPictureCache knobPicture_;
 };
 
 // The pointer mark of a vector knob: a round marker.

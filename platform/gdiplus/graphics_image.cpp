@@ -6,6 +6,7 @@
 #include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/turned_picture.h"
 
 namespace Gdiplus {
 namespace {
@@ -68,6 +69,22 @@ cairo_filter_t Filter(InterpolationMode m) {
     case InterpolationModeHighQualityBicubic: return CAIRO_FILTER_BEST;
     default: return CAIRO_FILTER_BILINEAR;
   }
+}
+
+// Pictures up to this many pixels drawn turned at their own size with the bilinear filter are
+// turned ahead (see turned_picture.h); larger ones keep Cairo's composite of the outline.
+constexpr double kTurnedPicturePixels = 65536;
+
+bool TurnedSmallPicture(const cairo_matrix_t& m, cairo_surface_t* source, REAL sw, REAL sh,
+                        InterpolationMode mode) {
+  if (m.xy == 0 && m.yx == 0) return false;
+  const double w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+  if (double(sw) != w || double(sh) != h || w * h > kTurnedPicturePixels) return false;
+  const cairo_filter_t filter = Filter(mode);
+  if (filter != CAIRO_FILTER_BILINEAR && filter != CAIRO_FILTER_GOOD) return false;
+  // A pure turn: the filter is bilinear at scale 1 whatever the mode asks for at other scales.
+  auto unit = [](double a, double b) { return std::fabs(a * a + b * b - 1) < 1e-6; };
+  return unit(m.xx, m.yx) && unit(m.xy, m.yy) && std::fabs(m.xx * m.xy + m.yx * m.yy) < 1e-6;
 }
 
 }  // namespace
@@ -135,11 +152,26 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
     cairo_set_source(cr_, pattern);
     cairo_set_antialias(cr_, detail::Antialias(Antialiased() && !exact));
     cairo_new_path(cr_);
-    cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
-    if (alpha < 1) {
+    cairo_surface_t* turned = nullptr;
+    detail::PixelBox box;
+    if (alpha >= 1 && sx == 0 && sy == 0 && TurnedSmallPicture(imageToDevice, source, sw, sh, interpolation_)) {
+      box = detail::TurnedPictureBox(imageToDevice, int(sw), int(sh));
+      turned = detail::TurnPicture(source, imageToDevice, box);
+    }
+    if (turned) {
+      // Turned ahead: one plain composite on whole pixels.
+      cairo_identity_matrix(cr_);
+      cairo_set_source_surface(cr_, turned, box.x, box.y);
+      cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+      cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+      cairo_fill(cr_);
+      cairo_surface_destroy(turned);
+    } else if (alpha < 1) {
+      cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
       cairo_clip(cr_);
       cairo_paint_with_alpha(cr_, alpha);
     } else {
+      cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
       cairo_fill(cr_);
     }
     cairo_pattern_destroy(pattern);

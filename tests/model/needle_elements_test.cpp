@@ -348,3 +348,57 @@ TEST(RoundMarker, PresetsDifferFromTheNeedles) {
 }
 
 }  // namespace
+
+namespace {
+
+using support::SamePixels;
+
+TEST(RoundNeedle, KeptPictureFollowsEveryChangeOfLook) {
+  // The needle keeps its picture between draws; after each change it must draw what a needle
+  // that never drew before draws.
+  const struct {
+    const char* what;
+    void (*change)(GMemberNeedleRound&, GGroupLayer&);
+  } cases[] = {
+      {"value only", [](GMemberNeedleRound& n, GGroupLayer&) { n.value = 80; }},
+      {"fill colour", [](GMemberNeedleRound& n, GGroupLayer&) { n.fill.color1 = 0xFF0000FFu; }},
+      {"fill type", [](GMemberNeedleRound& n, GGroupLayer&) {
+         n.fill.type = Draw3::FillLinearHorizontal;
+         n.fill.color2 = 0xFF00FF00u;
+       }},
+      {"border", [](GMemberNeedleRound& n, GGroupLayer&) {
+         n.border.type = Draw3::BorderSolid;
+         n.border.color = 0xFF000000u;
+       }},
+      {"style", [](GMemberNeedleRound& n, GGroupLayer&) { n.style = 1; }},
+      {"width", [](GMemberNeedleRound& n, GGroupLayer&) { n.width = 18; }},
+      {"layer size", [](GMemberNeedleRound&, GGroupLayer& l) { l.rect = Gdiplus::RectF(10, 10, 60, 60); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NeedleScene kept;
+    kept.needle->value = 30;
+    kept.needle->shadow.enabled = 1;
+    kept.Render();
+    c.change(*kept.needle, *kept.layer);
+    NeedleScene fresh;
+    fresh.needle->value = 30;
+    fresh.needle->shadow.enabled = 1;
+    c.change(*fresh.needle, *fresh.layer);
+    EXPECT_TRUE(SamePixels(*kept.Render(), *fresh.Render()));
+    EXPECT_TRUE(SamePixels(*kept.RenderShadow(*kept.needle), *fresh.RenderShadow(*fresh.needle)));
+  }
+}
+
+TEST(RoundNeedle, CopiesDrawTheirOwnLook) {
+  NeedleScene s;
+  s.Render();
+  GMemberNeedleRound copy(*s.needle);
+  copy.fill.color1 = 0xFF0000FFu;
+  *s.needle = copy;  // assigned from an element with another look
+  NeedleScene fresh;
+  fresh.needle->fill.color1 = 0xFF0000FFu;
+  EXPECT_TRUE(SamePixels(*s.Render(), *fresh.Render()));
+}
+
+}  // namespace
