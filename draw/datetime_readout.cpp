@@ -13,6 +13,7 @@ using Gdiplus::RectF;
 void GSegmentDateTime::Prepare(const RectF& rect, int time, ARGB color1, ARGB color2, int date) {
   if (date == 2 && time == 2) return;
   Release();
+  settings = {rect.X, rect.Y, rect.Width, rect.Height, double(time), double(color1), double(color2), double(date)};
   timeMode = time;
   dateMode = date;
   litBrush = std::make_unique<Gdiplus::SolidBrush>(Gdiplus::Color(color1));
@@ -39,12 +40,22 @@ void GSegmentDateTime::Prepare(const RectF& rect, int time, ARGB color1, ARGB co
                            s.bevel);
   originX = float(box.X + sideMargin.pixels);
   originY = box.Y;
+  digitBounds = SegmentPathBounds(paths, 0, SegmentG);  // the point path is never drawn here
+  colonBounds = RectF(float(dotOffsetX.pixels), float(dotOffsetY.pixels), float(dotSize.pixels),
+                      float(dotSpacing.pixels));
 }
 
 void GSegmentDateTime::DrawText(Graphics& graphics, int year, int month, int day, int hour, int minute,
-                                int second) {
+                                int second, GSegmentCellCache* cache) {
   if (!paths[0] || !litBrush) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
+  SegmentCellDraw draw(graphics, cache, settings);
+  cells = draw.Cached() ? &draw : nullptr;
+  slot = 0;
+  struct Done {
+    SegmentCellDraw*& cells;
+    ~Done() { cells = nullptr; }
+  } done{cells};
   double x = originX;
   const double y = originY;
   const bool hasDate = dateMode == 0 || dateMode == 1;
@@ -79,27 +90,45 @@ void GSegmentDateTime::DrawNumberPart(Graphics& graphics, int value, double x, d
   DrawString(graphics, FormatNumberPadded(value, 0, 2, L'0'), x, y);
 }
 
+template <typename Paint>
+void GSegmentDateTime::Cell(Graphics& graphics, double x, double y, wchar_t glyph, const RectF& bounds,
+                            Paint paint) {
+  if (cells) {
+    cells->Cell(slot++, x, y, uint32_t(glyph), 0, bounds, paint);
+  } else {
+    paint(graphics, x, y);
+  }
+}
+
 void GSegmentDateTime::DrawString(Graphics& graphics, const std::wstring& text, double x, double y) {
   if (!paths[0] || !litBrush) return;
   x += digitOffsetX.pixels;
   y += digitOffsetY.pixels;
   for (wchar_t c : text) {
-    const SegmentFlags flags = CharToSegments(c);
-    for (int pass = 0; pass < 2; ++pass) {
-      // Unlit segments first, then the lit ones over them.
-      const Gdiplus::SolidBrush* brush = pass == 0 ? offBrush.get() : litBrush.get();
-      if (!brush) continue;
-      for (int s = 0; s < 7; ++s) {
-        if (flags.lit[s] != pass) continue;
-        if (auto path = TranslateSegmentPaths(s, paths, x, y)) graphics.FillPath(brush, path.get());
-      }
-    }
+    Cell(graphics, x, y, c, digitBounds, [&](Graphics& g, double cx, double cy) { DrawDigit(g, c, cx, cy); });
     x += pitch.pixels;
+  }
+}
+
+void GSegmentDateTime::DrawDigit(Graphics& graphics, wchar_t c, double x, double y) {
+  const SegmentFlags flags = CharToSegments(c);
+  for (int pass = 0; pass < 2; ++pass) {
+    // Unlit segments first, then the lit ones over them.
+    const Gdiplus::SolidBrush* brush = pass == 0 ? offBrush.get() : litBrush.get();
+    if (!brush) continue;
+    for (int s = 0; s < 7; ++s) {
+      if (flags.lit[s] != pass) continue;
+      if (auto path = TranslateSegmentPaths(s, paths, x, y)) graphics.FillPath(brush, path.get());
+    }
   }
 }
 
 void GSegmentDateTime::DrawColon(Graphics& graphics, double x, double y) {
   if (!litBrush) return;
+  Cell(graphics, x, y, L':', colonBounds, [&](Graphics& g, double cx, double cy) { DrawDots(g, cx, cy); });
+}
+
+void GSegmentDateTime::DrawDots(Graphics& graphics, double x, double y) {
   const float s = float(dotSize.pixels);
   const float dx = float(x + dotOffsetX.pixels);
   const float top = float(y + dotOffsetY.pixels);

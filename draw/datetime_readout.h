@@ -3,7 +3,9 @@
 // year), then hours, minutes and optionally seconds with two-dot colons; either part can be off.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "draw/segment_cell_cache.h"
 #include "draw/segment_geometry.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
@@ -21,8 +23,10 @@ class GSegmentDateTime {
   // segments, colour2 (when its alpha is not 0) draws the unlit ones.
   void Prepare(const Gdiplus::RectF& rect, int timeMode, Gdiplus::ARGB color1, Gdiplus::ARGB color2,
                int dateMode);
+  // Given a cell cache, the cells and colons are composited from their pictures where the
+  // target allows.
   void DrawText(Gdiplus::Graphics& graphics, int year, int month, int day, int hour, int minute,
-                int second);
+                int second, GSegmentCellCache* cache = nullptr);
   // The value as two '0'-filled digits.
   void DrawNumberPart(Gdiplus::Graphics& graphics, int value, double x, double y);
   // One cell per character from (x, y).
@@ -53,9 +57,21 @@ class GSegmentDateTime {
   Proportion dotOffsetY{3.95};
   Proportion dateTimeGap{6.0};
   Proportion sideMargin{3.0};
+  // One character's segments with the digit box at (x, y).
+  void DrawDigit(Gdiplus::Graphics& graphics, wchar_t c, double x, double y);
+  void DrawDots(Gdiplus::Graphics& graphics, double x, double y);
+  // A cell through the current draw's cache, or straight onto the graphics.
+  template <typename Paint>
+  void Cell(Gdiplus::Graphics& graphics, double x, double y, wchar_t glyph, const Gdiplus::RectF& bounds,
+            Paint paint);
+
   SegmentPaths paths;
   std::unique_ptr<Gdiplus::SolidBrush> litBrush, offBrush;
   float originX = 0, originY = 0;
+  std::vector<double> settings;     // what Prepare was given: the cell pictures depend on it
+  SegmentCellDraw* cells = nullptr;  // during DrawText with a cache
+  int slot = 0;
+  Gdiplus::RectF digitBounds, colonBounds;
 };
 
 }  // namespace Draw3

@@ -29,6 +29,10 @@ std::unique_ptr<GFont> TextFont(ARGB color, double height, double weightFactor) 
 void GDigitalDisplay3::Prepare(const RectF& rect, int digits, ARGB color1, ARGB color2, int decimalCount,
                                wchar_t fill) {
   Release();
+  // The renderer's kind first (the segment renderers are 0 and 1), then its face and cells.
+  settings = {2,           weightFactor,   cellPitch.units, digitOffsetX.units, rect.X,
+              rect.Y,      rect.Width,     rect.Height,     double(digits),     double(color1),
+              double(color2), double(decimalCount), double(fill)};
   digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
@@ -44,7 +48,7 @@ void GDigitalDisplay3::Prepare(const RectF& rect, int digits, ARGB color1, ARGB 
   if (color2 != 0x00FFFFFFu) decimalsFont = TextFont(color2, digitBoxHeight.pixels, weightFactor);
 }
 
-void GDigitalDisplay3::DrawNumber(Graphics& graphics, double value) {
+void GDigitalDisplay3::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
   if (!mainFont) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeDefault);
   TextHintScope hint(graphics, Gdiplus::TextRenderingHintAntiAlias);
@@ -57,15 +61,22 @@ void GDigitalDisplay3::DrawNumber(Graphics& graphics, double value) {
   format->SetAlignment(Gdiplus::StringAlignmentCenter);
   format->SetLineAlignment(Gdiplus::StringAlignmentCenter);
   const std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
-  const float cy = float(originY + digitOffsetY.pixels + digitBoxHeight.pixels / 2);
+  const double cy = originY + digitOffsetY.pixels + digitBoxHeight.pixels / 2;
+  SegmentCellDraw cells(graphics, cache, settings);
+  // A character is centred on its point; twice the cell around it holds any overhang.
+  const RectF bounds(float(-cellPitch.pixels), float(-digitBoxHeight.pixels), float(2 * cellPitch.pixels),
+                     float(2 * digitBoxHeight.pixels));
   bool afterPoint = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const GFont* font = afterPoint && decimalsFont ? decimalsFont.get() : mainFont.get();
-    const float cx = float(originX + double(i) * cellPitch.pixels + digitOffsetX.pixels +
-                           digitBoxWidth.pixels / 2);
+    const double cx = originX + double(i) * cellPitch.pixels + digitOffsetX.pixels + digitBoxWidth.pixels / 2;
+    const std::wstring character = text.substr(i, 1);
     if (font->font && font->brush)
-      graphics.DrawString(text.substr(i, 1), 1, font->font.get(), Gdiplus::PointF(cx, cy), format.get(),
-                          font->brush.get());
+      cells.Cell(int(i), cx, cy, uint32_t(text[i]), font == mainFont.get() ? 0 : 1, bounds,
+                 [&](Graphics& g, double x, double y) {
+                   g.DrawString(character, 1, font->font.get(), Gdiplus::PointF(float(x), float(y)), format.get(),
+                                font->brush.get());
+                 });
     if (text[i] == L'.') afterPoint = true;
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Read-out digits drawn as "Tahoma" text, one character per cell: GDigitalDisplay3 (regular
 // weight) and GDigitalDisplay4 (heavier, narrower cells). Local objects of one draw: Prepare,
-// DrawNumber, Release (the destructor releases).
+// DrawNumber, Release (the destructor releases). Given a cell cache, DrawNumber composites the
+// characters' pictures where the target allows.
 #include <memory>
+#include <vector>
 
 #include "draw/font.h"
+#include "draw/segment_cell_cache.h"
 #include "platform/gdiplus/graphics.h"
 
 namespace Draw3 {
@@ -20,7 +23,7 @@ class GDigitalDisplay3 {
   // digits are held to the rect's width in pixels.
   void Prepare(const Gdiplus::RectF& rect, int digits, Gdiplus::ARGB color1, Gdiplus::ARGB color2,
                int decimals, wchar_t fill);
-  void DrawNumber(Gdiplus::Graphics& graphics, double value);
+  void DrawNumber(Gdiplus::Graphics& graphics, double value, GSegmentCellCache* cache = nullptr);
   void Release();
 
  protected:
@@ -45,6 +48,7 @@ class GDigitalDisplay3 {
   wchar_t fillChar = L' ';
   float originX = 0, originY = 0;
   double weightFactor;
+  std::vector<double> settings;  // what Prepare was given: the cell pictures depend on it
 };
 
 class GDigitalDisplay4 : public GDigitalDisplay3 {

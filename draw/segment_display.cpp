@@ -40,6 +40,13 @@ void FillCell(Graphics& g, const SegmentPaths& paths, const SegmentFlags& flags,
     if (!flags.lit[s]) FillSegment(g, paths, s, off, x, y);
 }
 
+// Everything Prepare is given, the renderer's kind first.
+std::vector<double> Settings(int kind, const RectF& rect, int digits, int decimals, wchar_t fill, bool italic,
+                             ARGB c1, ARGB c2, ARGB c3) {
+  return {double(kind), rect.X,           rect.Y,     rect.Width, rect.Height, double(digits), double(decimals),
+          double(fill), double(italic),   double(c1), double(c2), double(c3)};
+}
+
 }  // namespace
 
 // ---- GSegmentDisplay ----
@@ -47,6 +54,7 @@ void FillCell(Graphics& g, const SegmentPaths& paths, const SegmentFlags& flags,
 void GSegmentDisplay::Prepare(const RectF& rect, int digits, int decimalCount, wchar_t fill, bool italic,
                               ARGB color1, ARGB color2, ARGB color3) {
   MakeBrushes(color1, color2, color3, litBrush, decimalsBrush, offBrush);
+  settings = Settings(0, rect, digits, decimalCount, fill, italic, color1, color2, color3);
   digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
@@ -68,16 +76,22 @@ void GSegmentDisplay::BuildDigit(bool italic, double cellHeight) {
   BuildSegmentPaths(paths, x0, 0, w, cellHeight, s.thickness, s.gap, s.bevel, italic);
 }
 
-void GSegmentDisplay::DrawNumber(Graphics& graphics, double value) {
+void GSegmentDisplay::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
   if (!paths[0]) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   const std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
+  SegmentCellDraw cells(graphics, cache, settings);
+  const RectF bounds = cells.Cached() ? CellBounds() : RectF();
   bool afterPoint = false;
   for (size_t i = 0; i < text.size(); ++i) {
-    DrawChar(graphics, text[i], originX + double(i) * pitch, originY, afterPoint);
-    if (text[i] == L'.') afterPoint = true;
+    const wchar_t c = text[i];
+    cells.Cell(int(i), originX + double(i) * pitch, originY, uint32_t(c), afterPoint ? 1 : 0, bounds,
+               [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint); });
+    if (c == L'.') afterPoint = true;
   }
 }
+
+RectF GSegmentDisplay::CellBounds() const { return SegmentPathBounds(paths, 0, SegmentPoint); }
 
 void GSegmentDisplay::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint) {
   if (c == L' ' && !offBrush) return;
@@ -97,6 +111,7 @@ void GSegmentDisplay::Release() {
 void GSegmentDisplaySlanted::Prepare(const RectF& rect, int digits, int decimalCount, wchar_t fill,
                                      bool italic, ARGB color1, ARGB color2, ARGB color3) {
   MakeBrushes(color1, color2, color3, litBrush, decimalsBrush, offBrush);
+  settings = Settings(1, rect, digits, decimalCount, fill, italic, color1, color2, color3);
   digits = HoldDigitCount(digits, rect.Width);
   digitCount = digits;
   decimals = decimalCount;
@@ -115,22 +130,37 @@ void GSegmentDisplaySlanted::Prepare(const RectF& rect, int digits, int decimalC
                            s.gap, s.bevel, italic);
 }
 
-void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value) {
+void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
   if (!paths[0]) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
   // The point rides on the digit before it, so it must not take a cell: one character more.
   const size_t point = text.find(L'.');
   if (point != std::wstring::npos) text = FormatNumberPadded(value, decimals, digitCount + 1, fillChar);
+  SegmentCellDraw cells(graphics, cache, settings);
+  const RectF bounds = cells.Cached() ? CellBounds() : RectF();
   bool afterPoint = false;
   int cell = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == L'.') continue;
+    const wchar_t c = text[i];
     const bool pointLit = i == point;
-    DrawChar(graphics, text[i], originX + cell * cellPitch.pixels, originY, afterPoint, pointLit);
+    cells.Cell(cell, originX + cell * cellPitch.pixels, originY, uint32_t(c), (afterPoint ? 1 : 0) | (pointLit ? 2 : 0),
+               bounds, [&](Graphics& g, double x, double y) { DrawChar(g, c, x, y, afterPoint, pointLit); });
     if (pointLit) afterPoint = true;
     ++cell;
   }
+}
+
+// The digit's paths and the round dot, where DrawChar puts them.
+RectF GSegmentDisplaySlanted::CellBounds() const {
+  // The dot relative to the digit box, the digit box then moved to its place in the cell.
+  const RectF dot(float(pointOffsetX.pixels - digitOffsetX.pixels), float(pointOffsetY.pixels - digitOffsetY.pixels),
+                  float(pointDiameter.pixels), float(pointDiameter.pixels));
+  RectF box = SegmentPathBounds(paths, 0, SegmentG, &dot);
+  box.X += float(digitOffsetX.pixels);
+  box.Y += float(digitOffsetY.pixels);
+  return box;
 }
 
 void GSegmentDisplaySlanted::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint,

@@ -2,8 +2,11 @@
 // Seven-segment number renderers of the numeric read-out: upright or italic digits with the point
 // in a cell of its own, and narrower slanted digits with a round dot on the digit before the point.
 // A renderer is a local object of one draw: Prepare, DrawNumber, Release (the destructor releases).
+// Given a cell cache, DrawNumber composites the cells' pictures where the target allows.
 #include <memory>
+#include <vector>
 
+#include "draw/segment_cell_cache.h"
 #include "draw/segment_geometry.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
@@ -22,11 +25,12 @@ class GSegmentDisplay {
   // segments (none when its alpha is 0).
   void Prepare(const Gdiplus::RectF& rect, int digits, int decimals, wchar_t fill, bool italic,
                Gdiplus::ARGB color1, Gdiplus::ARGB color2, Gdiplus::ARGB color3);
-  void DrawNumber(Gdiplus::Graphics& graphics, double value);
+  void DrawNumber(Gdiplus::Graphics& graphics, double value, GSegmentCellCache* cache = nullptr);
   void Release();
 
  private:
   void BuildDigit(bool italic, double cellHeight);
+  Gdiplus::RectF CellBounds() const;
   void DrawChar(Gdiplus::Graphics& graphics, wchar_t c, double x, double y, bool afterPoint);
 
   double digitWidth = 36;   // A
@@ -41,6 +45,7 @@ class GSegmentDisplay {
   float originX = 0, originY = 0;
   float pitch = 0;
   double scale = 0;
+  std::vector<double> settings;  // what Prepare was given: the cell pictures depend on it
 };
 
 class GSegmentDisplaySlanted {
@@ -52,7 +57,7 @@ class GSegmentDisplaySlanted {
 
   void Prepare(const Gdiplus::RectF& rect, int digits, int decimals, wchar_t fill, bool italic,
                Gdiplus::ARGB color1, Gdiplus::ARGB color2, Gdiplus::ARGB color3);
-  void DrawNumber(Gdiplus::Graphics& graphics, double value);
+  void DrawNumber(Gdiplus::Graphics& graphics, double value, GSegmentCellCache* cache = nullptr);
   void Release();
 
  private:
@@ -62,6 +67,7 @@ class GSegmentDisplaySlanted {
   };
   void DrawChar(Gdiplus::Graphics& graphics, wchar_t c, double x, double y, bool afterPoint,
                 bool pointLit);
+  Gdiplus::RectF CellBounds() const;
 
   Proportion cellPitch{12.6};
   Proportion cellHeight{19.0};
@@ -78,6 +84,7 @@ class GSegmentDisplaySlanted {
   int decimals = 0;
   wchar_t fillChar = L' ';
   float originX = 0, originY = 0;
+  std::vector<double> settings;  // what Prepare was given: the cell pictures depend on it
 };
 
 }  // namespace Draw3

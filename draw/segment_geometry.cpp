@@ -1,5 +1,7 @@
 #include "draw/segment_geometry.h"
 
+#include <algorithm>
+
 #include "platform/gdiplus/matrix.h"
 
 namespace Draw3 {
@@ -120,6 +122,24 @@ void BuildSegmentPathsSlanted(SegmentPaths& paths, double x0, double y0, double 
 void BuildSegmentPathsUpright(SegmentPaths& paths, double x0, double y0, double width, double height,
                               double thickness, double gap, double bevel) {
   Build(paths, x0, y0, width, height, thickness, gap, bevel, 0.0);
+}
+
+Gdiplus::RectF SegmentPathBounds(const SegmentPaths& paths, int first, int last, const Gdiplus::RectF* extra) {
+  bool any = false;
+  REAL left = 0, top = 0, right = 0, bottom = 0;
+  const auto add = [&](const Gdiplus::RectF& b) {
+    left = any ? std::min(left, b.X) : b.X;
+    top = any ? std::min(top, b.Y) : b.Y;
+    right = any ? std::max(right, b.X + b.Width) : b.X + b.Width;
+    bottom = any ? std::max(bottom, b.Y + b.Height) : b.Y + b.Height;
+    any = true;
+  };
+  for (int i = std::max(first, 0); i <= std::min(last, 7); ++i) {
+    Gdiplus::RectF b;
+    if (paths[i] && paths[i]->GetBounds(&b) == Gdiplus::Ok) add(b);
+  }
+  if (extra) add(*extra);
+  return Gdiplus::RectF(left, top, right - left, bottom - top);
 }
 
 std::unique_ptr<GraphicsPath> TranslateSegmentPaths(int index, const SegmentPaths& paths, double dx,

@@ -51,6 +51,11 @@ void BuildSegmentPathsSlanted(SegmentPaths& paths, double x0, double y0, double 
 void BuildSegmentPathsUpright(SegmentPaths& paths, double x0, double y0, double width, double height,
                               double thickness, double gap, double bevel);
 
+// The box of paths first..last that exist, optionally with one more box; empty when there is
+// nothing.
+Gdiplus::RectF SegmentPathBounds(const SegmentPaths& paths, int first, int last,
+                                 const Gdiplus::RectF* extra = nullptr);
+
 // A copy of path `index` (0-7) moved by (dx, dy); nullptr when that path does not exist.
 std::unique_ptr<Gdiplus::GraphicsPath> TranslateSegmentPaths(int index, const SegmentPaths& paths,
                                                              double dx, double dy);

@@ -1,13 +1,10 @@
 #include "live/render_cache.h"
 
-#include <cairo.h>
-
-#include <cstdint>
-
 #include "live/gauge_binding.h"
 #include "live/render_order.h"
 #include "platform/win/system.h"
 #include "shell/canvas/image_draw.h"
+#include "shell/canvas/image_ink.h"
 #include "shell/canvas/png_resource.h"
 
 using namespace GGauge;
@@ -44,34 +41,6 @@ void WithDefaultSmoothing(Graphics& target, F draw) {
   target.SetSmoothingMode(Gdiplus::SmoothingModeDefault);
   draw();
   target.SetSmoothingMode(kept);
-}
-
-// The smallest rectangle holding every pixel of the picture that is not fully transparent; empty
-// when there is none.
-Gdiplus::Rect InkBounds(const Gdiplus::Image& image) {
-  cairo_surface_t* surface = image.Surface();
-  if (surface == nullptr) return {};
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int w = cairo_image_surface_get_width(surface);
-  const int h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  if (data == nullptr) return {};
-  int left = w, right = -1, top = h, bottom = -1;
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
-    int first = 0;
-    while (first < w && (row[first] >> 24) == 0) ++first;
-    if (first == w) continue;
-    int last = w - 1;
-    while ((row[last] >> 24) == 0) --last;
-    if (top == h) top = y;
-    bottom = y;
-    if (first < left) left = first;
-    if (last > right) right = last;
-  }
-  if (bottom < 0) return {};
-  return Gdiplus::Rect(left, top, right - left + 1, bottom - top + 1);
 }
 
 // A finished static picture keeps only its ink, so a frame copies no transparent pixels; drawn

@@ -61,7 +61,7 @@ void GMbNumericalLed::Draw(Gdiplus::Graphics& graphics) {
     const Gdiplus::ARGB unlit = (s % 4) < 2 ? unlitColor : kNoUnlit;
     const auto draw = [&](auto&& display) {
       display.Prepare(r, digits, decimals, fillChar, italic != 0, digitColor, second, unlit);
-      display.DrawNumber(graphics, value);
+      display.DrawNumber(graphics, value, &cellPictures);
     };
     if (style < 8) {
       draw(Draw3::GSegmentDisplay());
@@ -75,7 +75,7 @@ void GMbNumericalLed::Draw(Gdiplus::Graphics& graphics) {
   const wchar_t fillChar = s % 2 == 0 ? L' ' : L'0';
   const auto draw = [&](auto&& display) {
     display.Prepare(r, digits, digitColor, second, decimals, fillChar);
-    display.DrawNumber(graphics, value);
+    display.DrawNumber(graphics, value, &cellPictures);
   };
   if (style < 20) {
     draw(Draw3::GDigitalDisplay3());
@@ -175,7 +175,7 @@ void GMbLedDateTime::Draw(Gdiplus::Graphics& graphics) {
   parent->GetLayoutRect(&r);
   Draw3::GSegmentDateTime display;
   display.Prepare(r, modes[1], litColor, unlitColor, modes[0]);
-  display.DrawText(graphics, year, month, day, hour, minute, second);
+  display.DrawText(graphics, year, month, day, hour, minute, second, &cellPictures);
 }
 
 }  // namespace GGauge

@@ -1,6 +1,7 @@
 #pragma once
 // Read-outs that show numbers as digits over their layer's whole rectangle: the numeric read-out
 // (seven-segment or text digits in 24 styles) and the date-time read-out.
+#include "draw/segment_cell_cache.h"
 #include "model/member.h"
 #include "platform/gdiplus/types.h"
 
@@ -33,6 +34,9 @@ class GMbNumericalLed : public GMember {
   Gdiplus::ARGB unlitColor = 0xFFE6E6E6u;
   int32_t italic = 0;
   int32_t style = 4;  // 0-7 upright segments, 8-15 slanted, 16-19 and 20-23 text digits
+
+  // The cells' pictures, kept between draws (copies start without).
+  Draw3::GSegmentCellCache cellPictures;
 };
 
 class GMbLedDateTime : public GMember {
@@ -53,6 +57,9 @@ class GMbLedDateTime : public GMember {
   Gdiplus::ARGB litColor = 0xFF000000u;
   Gdiplus::ARGB unlitColor = 0xFFE6E6E6u;  // not drawn when its alpha is 0
   int32_t style = 0;  // which of date and time show, 0-7
+
+  // The cells' pictures, kept between draws (copies start without).
+  Draw3::GSegmentCellCache cellPictures;
 };
 
 }  // namespace GGauge

@@ -2,8 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
+#include "draw/digital_display.h"
 #include "draw/plot_renderer.h"
 #include "draw/segment_display.h"
 #include "platform/gdiplus/graphics.h"
@@ -58,5 +60,36 @@ void BM_SegmentReadoutFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SegmentReadoutFrame);
+
+// The typical gauge's read-out (eight digits over a 400 x 400 layer, the value changing every
+// frame) in italic segments with unlit segments shown, or in text digits; its cells drawn
+// directly or composited from pictures.
+template <typename Display>
+void Readout400(benchmark::State& state, bool cached) {
+  Gdiplus::Bitmap canvas(400, 400);
+  Gdiplus::Graphics g(&canvas);
+  Draw3::GSegmentCellCache cache;
+  const Gdiplus::RectF layer(0, 0, 400, 400);
+  double value = 0;
+  for (auto _ : state) {
+    value = value >= 100 ? 0 : value + 0.7;
+    Display display;
+    if constexpr (std::is_same_v<Display, Draw3::GSegmentDisplay>) {
+      display.Prepare(layer, 8, 1, L' ', true, 0xFF2363B8u, 0xFFDC143Cu, 0xFFE6E6E6u);
+    } else {
+      display.Prepare(layer, 8, 0xFF2363B8u, 0xFFDC143Cu, 1, L' ');
+    }
+    display.DrawNumber(g, value, cached ? &cache : nullptr);
+    benchmark::ClobberMemory();
+  }
+}
+void SegmentReadout400Direct(benchmark::State& state) { Readout400<Draw3::GSegmentDisplay>(state, false); }
+void SegmentReadout400Cached(benchmark::State& state) { Readout400<Draw3::GSegmentDisplay>(state, true); }
+void TextReadout400Direct(benchmark::State& state) { Readout400<Draw3::GDigitalDisplay3>(state, false); }
+void TextReadout400Cached(benchmark::State& state) { Readout400<Draw3::GDigitalDisplay3>(state, true); }
+BENCHMARK(SegmentReadout400Direct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SegmentReadout400Cached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextReadout400Direct)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TextReadout400Cached)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "draw/datetime_readout.h"
 #include "draw/digital_display.h"
@@ -82,11 +84,12 @@ TEST(NumericReadout, EachStyleDrawsWithItsRendererAndColours) {
     led->style = c.style;
     const auto drawn = s.Render();
     const auto expected = Expected(c, 6, 1, true, -12.5);
-    // Compare the layer's part of the canvas.
+    // Compare the layer's part of the canvas. The segment styles composite their cells from
+    // pictures, which may round an edge pixel differently.
     int diff = 0, fx = -1, fy = -1;
     for (int y = 0; y < 80; ++y)
       for (int x = 0; x < 240; ++x)
-        if (drawn->At(x, y) != expected->At(x, y)) { if (!diff++) { fx = x; fy = y; } }
+        if (!support::Close(drawn->At(x, y), expected->At(x, y), 2)) { if (!diff++) { fx = x; fy = y; } }
     EXPECT_EQ(diff, 0) << "style " << c.style << " first " << fx << "," << fy << std::hex << " " << drawn->At(fx, fy) << " " << expected->At(fx, fy);
     EXPECT_FALSE(drawn->Blank()) << c.style;
   }
@@ -111,6 +114,73 @@ TEST(NumericReadout, DefaultStyleShowsTheDecimalsInTheSecondColour) {
   EXPECT_GT(red.left, black.right);  // the 5 after the black 1, 2 and point
   // The blank leading cells still show their unlit segments.
   EXPECT_LT(unlit.left, black.left - 40);
+}
+
+// Pixels of two canvases further apart than anti-aliasing rounding.
+int Differing(const support::Canvas& a, const support::Canvas& b) {
+  int n = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) n += !support::Close(a.At(x, y), b.At(x, y), 2);
+  return n;
+}
+
+// Edits reach the next draw whether made on the element, through assignment or on a copy; a
+// copy never shares the pictures the element kept.
+TEST(NumericReadout, EditsCopiesAndAssignmentsShowTheirOwnSettings) {
+  Scene s(240, 80);
+  s.layer->rect = {0, 0, 60, 20};
+  s.root.canvas = {0, 0, 400, 400};  // the layer: 240 x 80 at the top left
+  auto* led = s.Add<GMbNumericalLed>();
+  led->value = 12.5;
+  EXPECT_EQ(Differing(*s.Render(), *Expected(kStyles[4], 6, 1, false, 12.5)), 0);
+  ASSERT_GT(led->cellPictures.PictureCount(), 0u);
+
+  led->decimalsColor = 0xFF00A000u;  // a page changes a setting in place
+  EXPECT_EQ(Differing(*s.Render(), *Expected({4, 0, L' ', 0xFF00A000u, kUnlit}, 6, 1, false, 12.5)), 0);
+
+  GMbNumericalLed edited(*led);
+  EXPECT_EQ(edited.cellPictures.PictureCount(), 0u);
+  edited.style = 12;
+  edited.italic = 1;
+  edited.decimalsColor = kDecimals;
+  edited.value = -3.5;
+  *led = edited;
+  EXPECT_EQ(led->cellPictures.PictureCount(), 0u);
+  EXPECT_EQ(Differing(*s.Render(), *Expected(kStyles[12], 6, 1, true, -3.5)), 0);
+
+  // A copy placed in another gauge draws its own settings; the original keeps its look.
+  Scene other(240, 80);
+  other.layer->rect = {0, 0, 60, 20};
+  other.root.canvas = {0, 0, 400, 400};
+  auto* copy = other.Add(std::make_unique<GMbNumericalLed>(*led));
+  copy->style = 2;
+  copy->digits = 4;
+  EXPECT_EQ(Differing(*other.Render(), *Expected(kStyles[2], 4, 1, true, -3.5)), 0);
+  EXPECT_EQ(Differing(*s.Render(), *Expected(kStyles[12], 6, 1, true, -3.5)), 0);
+}
+
+// Two threads drawing the same element at once (the cache serves one, the other draws
+// directly) both get the right pixels.
+TEST(NumericReadout, DrawnFromTwoThreadsAtOnce) {
+  Scene s(240, 80);
+  s.layer->rect = {0, 0, 60, 20};
+  s.root.canvas = {0, 0, 400, 400};
+  auto* led = s.Add<GMbNumericalLed>();
+  led->value = 12.5;
+  const auto expected = Expected(kStyles[4], 6, 1, false, 12.5);
+  std::vector<int> wrong(2, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; ++t)
+    threads.emplace_back([&, t] {
+      support::Canvas canvas(240, 80);
+      for (int i = 0; i < 40; ++i) {
+        canvas.graphics.Clear(Gdiplus::Color(support::kWhite));
+        led->Draw(canvas.graphics);
+        wrong[size_t(t)] += Differing(canvas, *expected) != 0;
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong[0] + wrong[1], 0);
 }
 
 TEST(NumericReadout, DisplayLimitsFollowTheCells) {
@@ -211,7 +281,7 @@ TEST(DateTimeReadout, StylesChooseWhichPartsShow) {
     Draw3::GSegmentDateTime display;
     display.Prepare(kLayer, c.timeMode, 0xFF000000u, 0x00FFFFFFu, c.dateMode);
     display.DrawText(expected.graphics, 2015, 12, 18, 16, 30, 5);
-    EXPECT_TRUE(support::SamePixels(*drawn, expected)) << "style " << c.style;
+    EXPECT_EQ(Differing(*drawn, expected), 0) << "style " << c.style;
     EXPECT_FALSE(drawn->Blank());
   }
   GMbLedDateTime loose;
