@@ -8,6 +8,8 @@
 namespace dvres {
 
 inline constexpr std::string_view kPng = "PNG";
+// A PNG embedded as tiles side by side (a long strip); the same id as the picture it holds.
+inline constexpr std::string_view kPngTiles = "PNGTILES";
 inline constexpr std::string_view kDialog = "DIALOG";
 inline constexpr std::string_view kFontConfig = "FONTCONF";
 

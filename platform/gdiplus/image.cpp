@@ -28,20 +28,59 @@ Image::Image(cairo_surface_t* adopted) : surface_(Checked(adopted)) {
   if (!surface_) last_ = InvalidParameter;
 }
 
+Image::Image(std::shared_ptr<const DeferredPixels> source) {
+  if (source && source->Width() > 0 && source->Height() > 0) {
+    deferred_ = std::move(source);
+  } else {
+    last_ = InvalidParameter;
+  }
+}
+
 Image::~Image() {
   if (surface_) cairo_surface_destroy(surface_);
+  if (block_) cairo_surface_destroy(block_);
+}
+
+void Image::Realize() const {
+  if (block_) cairo_surface_destroy(block_);
+  block_ = nullptr;
+  // Dropped first: a source that fails leaves a failed image rather than being tried again.
+  const std::shared_ptr<const DeferredPixels> source = std::move(deferred_);
+  deferred_.reset();
+  surface_ = Checked(source->Decode(0, 0, source->Width(), source->Height()));
+  if (!surface_) last_ = InvalidParameter;
+}
+
+cairo_surface_t* Image::CutDeferred(int x, int y, int w, int h) const {
+  int bx = 0, bw = 0;
+  deferred_->Block(x, w, &bx, &bw);
+  if (!block_ || bx != blockX_ || bw != cairo_image_surface_get_width(block_)) {
+    if (block_) cairo_surface_destroy(block_);
+    block_ = deferred_->Decode(bx, 0, bw, deferred_->Height());
+    blockX_ = bx;
+    if (!block_) return nullptr;
+  }
+  return detail::CopySurface(block_, x - bx, y, w, h);
 }
 
 Image* Image::Clone() const {
+  // Undecoded pixels are shared: each copy decodes its own when it needs them.
+  if (deferred_) return new Bitmap(deferred_);
   if (!surface_) return new Bitmap(nullptr);
   return new Bitmap(detail::CopySurface(surface_, 0, 0, INT(GetWidth()), INT(GetHeight())));
 }
 
-UINT Image::GetWidth() const { return surface_ ? UINT(cairo_image_surface_get_width(surface_)) : 0; }
-UINT Image::GetHeight() const { return surface_ ? UINT(cairo_image_surface_get_height(surface_)) : 0; }
+UINT Image::GetWidth() const {
+  if (deferred_) return UINT(deferred_->Width());
+  return surface_ ? UINT(cairo_image_surface_get_width(surface_)) : 0;
+}
+UINT Image::GetHeight() const {
+  if (deferred_) return UINT(deferred_->Height());
+  return surface_ ? UINT(cairo_image_surface_get_height(surface_)) : 0;
+}
 
 ARGB Image::GetPixelArgb(INT x, INT y) const {
-  if (!surface_ || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return 0;
+  if (!Surface() || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return 0;
   cairo_surface_flush(surface_);
   const unsigned char* row = cairo_image_surface_get_data(surface_) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface_);
   const cairo_format_t format = cairo_image_surface_get_format(surface_);
@@ -74,21 +113,24 @@ Bitmap* Bitmap::Clone(const RectF& r) const {
 }
 
 Bitmap* Bitmap::Clone(INT x, INT y, INT w, INT h) const {
-  if (!surface_ || x < 0 || y < 0 || w <= 0 || h <= 0 || x > INT(GetWidth()) - w || y > INT(GetHeight()) - h) {
+  if ((!surface_ && !deferred_) || x < 0 || y < 0 || w <= 0 || h <= 0 || x > INT(GetWidth()) - w ||
+      y > INT(GetHeight()) - h) {
     last_ = InvalidParameter;
     return new Bitmap(nullptr);
   }
+  // Only the part is decoded; the image itself stays undecoded.
+  if (deferred_) return new Bitmap(CutDeferred(x, y, w, h));
   return new Bitmap(detail::CopySurface(surface_, x, y, w, h));
 }
 
 Status Bitmap::GetPixel(INT x, INT y, Color* c) const {
-  if (!c || !surface_ || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return last_ = InvalidParameter;
+  if (!c || !Surface() || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return last_ = InvalidParameter;
   *c = Color(GetPixelArgb(x, y));
   return Ok;
 }
 
 Status Bitmap::SetPixel(INT x, INT y, const Color& c) {
-  if (!surface_ || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight()) ||
+  if (!Surface() || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight()) ||
       cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32) {
     return last_ = InvalidParameter;
   }

@@ -3,11 +3,32 @@
 // Decoding and encoding are in image_codec.h.
 #include <cairo.h>
 
+#include <memory>
+#include <utility>
+
 #include "platform/gdiplus/types.h"
 
 namespace Gdiplus {
 
 class Graphics;
+
+// Pixels decoded only when they are first used. An image made from such a source keeps just the
+// source until its pixels are read, drawn or drawn into; a part of it can be cut without decoding
+// the rest. A source never changes, so images on any thread may share one.
+class DeferredPixels {
+ public:
+  virtual ~DeferredPixels() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  // A new ARGB32 surface holding the part (inside the image); null when it cannot be decoded.
+  virtual cairo_surface_t* Decode(int x, int y, int w, int h) const = 0;
+  // The columns [*blockX, *blockX + *blockW) that decode together with [x, x + w).
+  virtual void Block(int x, int w, int* blockX, int* blockW) const {
+    (void)x, (void)w;
+    *blockX = 0;
+    *blockW = Width();
+  }
+};
 
 class Image {
  public:
@@ -21,15 +42,30 @@ class Image {
   UINT GetHeight() const;
   Status GetLastStatus() const { return last_; }
 
-  // The pixels, or nullptr for a failed image. For the drawing layer's own use and for tests.
-  cairo_surface_t* Surface() const { return surface_; }
+  // The pixels, or nullptr for a failed image (a deferred image is decoded here, once). For the
+  // drawing layer's own use and for tests.
+  cairo_surface_t* Surface() const {
+    if (deferred_) Realize();
+    return surface_;
+  }
+  // True while the pixels of a deferred image are not decoded yet.
+  bool IsDeferred() const { return deferred_ != nullptr; }
   // The pixel at (x, y) as non-premultiplied ARGB (0 outside the image).
   ARGB GetPixelArgb(INT x, INT y) const;
 
  protected:
   Image() = default;
   explicit Image(cairo_surface_t* adopted);  // takes ownership; nullptr makes a failed image
-  cairo_surface_t* surface_ = nullptr;
+  explicit Image(std::shared_ptr<const DeferredPixels> source);
+  void Realize() const;
+  // A part of a deferred image, cut from the last block of columns decoded for a part.
+  cairo_surface_t* CutDeferred(int x, int y, int w, int h) const;
+  mutable cairo_surface_t* surface_ = nullptr;
+  mutable std::shared_ptr<const DeferredPixels> deferred_;
+  // The block of a deferred image decoded last, kept so that parts cut again (a knob drawn at
+  // the same or a near angle) decode nothing; dropped once the whole image is decoded.
+  mutable cairo_surface_t* block_ = nullptr;
+  mutable int blockX_ = 0;
   mutable Status last_ = Ok;
   friend class Bitmap;
 };
@@ -39,6 +75,8 @@ class Bitmap : public Image {
   Bitmap(INT width, INT height);                         // transparent, PARGB
   Bitmap(INT width, INT height, const Graphics* ref);    // "compatible": the same
   explicit Bitmap(cairo_surface_t* adopted) : Image(adopted) {}
+  // Decoded from the source on first use; a null or empty source makes a failed image.
+  explicit Bitmap(std::shared_ptr<const DeferredPixels> source) : Image(std::move(source)) {}
   using Image::Clone;
   Bitmap* Clone(const RectF& r) const;                   // copy of a sub-rectangle
   Bitmap* Clone(INT x, INT y, INT w, INT h) const;

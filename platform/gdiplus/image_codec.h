@@ -13,6 +13,12 @@ namespace Gdiplus {
 
 // Decodes a PNG block; nullptr (and *status set) when it is not a whole, valid PNG.
 std::unique_ptr<Bitmap> DecodePng(std::span<const unsigned char> bytes, Status* status = nullptr);
+// A picture kept as PNG columns side by side: "DVPT", then width, height, column width and column
+// count as 32-bit little-endian words, then per column its byte count and its PNG. The bitmap is
+// deferred (image.h): a part decodes only the columns it crosses, the whole picture is decoded
+// once when first drawn, read or drawn into. The bytes must outlive the bitmap and its copies
+// (embedded resources do). nullptr when the table or a column's header does not fit the picture.
+std::unique_ptr<Bitmap> DecodePngTiles(std::span<const unsigned char> bytes, Status* status = nullptr);
 // Decodes any supported picture format from memory.
 std::unique_ptr<Bitmap> DecodeImage(std::span<const unsigned char> bytes, Status* status = nullptr);
 // Decodes a picture file by its contents. Only a regular file within the size limit whose

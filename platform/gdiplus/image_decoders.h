@@ -12,6 +12,9 @@
 namespace Gdiplus::detail {
 
 cairo_surface_t* DecodePngSurface(std::span<const unsigned char> bytes, Status* status);
+// Decodes a PNG of exactly width x height into rows of `stride` bytes at data (premultiplied
+// ARGB32); false when it is not such a PNG or does not decode.
+bool DecodePngPixels(std::span<const unsigned char> bytes, unsigned char* data, int stride, int width, int height);
 cairo_surface_t* DecodeTiffSurface(std::span<const unsigned char> bytes, Status* status);
 // BMP, GIF and JPEG through gdk-pixbuf.
 cairo_surface_t* DecodePixbufSurface(std::span<const unsigned char> bytes, ImageFormat format, Status* status);

@@ -36,15 +36,37 @@ bool PngLooksWhole(std::span<const unsigned char> bytes) {
 
 }  // namespace
 
-cairo_surface_t* DecodePngSurface(std::span<const unsigned char> bytes, Status* status) {
-  if (!PngLooksWhole(bytes)) {
-    *status = InvalidParameter;
-    return nullptr;
-  }
-  png_image image{};
+namespace {
+
+// Reads the header of a whole PNG; false (image freed) when there is none.
+bool BeginPng(std::span<const unsigned char> bytes, png_image& image) {
+  if (!PngLooksWhole(bytes)) return false;
+  image = png_image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return true;
+  png_image_free(&image);
+  return false;
+}
+
+// Decodes the pixels as premultiplied native ARGB32 words into rows of `stride` bytes; frees the
+// image either way.
+bool FinishPng(png_image& image, unsigned char* data, int stride) {
+  // Native 32-bit words, 0xAARRGGBB, as Cairo keeps them.
+  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  if (!png_image_finish_read(&image, nullptr, data, stride, nullptr)) {
     png_image_free(&image);
+    return false;
+  }
+  for (png_uint_32 y = 0; y < image.height; ++y)
+    PremultiplyInPlace(data + std::ptrdiff_t(y) * stride, std::size_t(image.width), false);
+  return true;
+}
+
+}  // namespace
+
+cairo_surface_t* DecodePngSurface(std::span<const unsigned char> bytes, Status* status) {
+  png_image image;
+  if (!BeginPng(bytes, image)) {
     *status = InvalidParameter;
     return nullptr;
   }
@@ -53,27 +75,31 @@ cairo_surface_t* DecodePngSurface(std::span<const unsigned char> bytes, Status* 
     *status = ValueOverflow;
     return nullptr;
   }
-  // Native 32-bit words, 0xAARRGGBB, as Cairo keeps them.
-  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  cairo_surface_t* s = NewImageSurface(int(image.width), int(image.height));
+  // Not cleared: the decoder writes every pixel.
+  cairo_surface_t* s = NewUnclearedImageSurface(int(image.width), int(image.height), CAIRO_FORMAT_ARGB32);
   if (!s) {
     png_image_free(&image);
     *status = OutOfMemory;
     return nullptr;
   }
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  if (!png_image_finish_read(&image, nullptr, data, stride, nullptr)) {
-    png_image_free(&image);
+  if (!FinishPng(image, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s))) {
     cairo_surface_destroy(s);
     *status = InvalidParameter;
     return nullptr;
   }
-  for (int y = 0; y < cairo_image_surface_get_height(s); ++y)
-    PremultiplyInPlace(data + std::ptrdiff_t(y) * stride, std::size_t(cairo_image_surface_get_width(s)), false);
   cairo_surface_mark_dirty(s);
   *status = Ok;
   return s;
+}
+
+bool DecodePngPixels(std::span<const unsigned char> bytes, unsigned char* data, int stride, int width, int height) {
+  png_image image;
+  if (!BeginPng(bytes, image)) return false;
+  if (image.width != png_uint_32(width) || image.height != png_uint_32(height)) {
+    png_image_free(&image);
+    return false;
+  }
+  return FinishPng(image, data, stride);
 }
 
 }  // namespace Gdiplus::detail

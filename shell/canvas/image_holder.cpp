@@ -37,6 +37,16 @@ std::unique_ptr<Graphics> ImageHolder::CreateGraphics(ImageHolder& holder, Gdipl
 }
 
 void ImageHolder::CopyPart(ImageHolder& target, const ImageHolder& source, int x, int y, int width, int height) {
+  // A part inside a picture not decoded yet is cut from its source, leaving the rest undecoded.
+  const auto* deferred = dynamic_cast<const Bitmap*>(source.image);
+  if (deferred != nullptr && deferred->IsDeferred() && x >= 0 && y >= 0 && width > 0 && height > 0 &&
+      x <= int(deferred->GetWidth()) - width && y <= int(deferred->GetHeight()) - height) {
+    std::unique_ptr<Bitmap> part(deferred->Clone(x, y, width, height));
+    if (part->GetLastStatus() == Gdiplus::Ok) {
+      Attach(target, part.release());
+      return;
+    }
+  }
   // The new bitmap is filled before the target lets go of its image, which may be the source's.
   std::unique_ptr<Graphics> sourceGraphics;
   if (source.image != nullptr) sourceGraphics = std::make_unique<Graphics>(source.image);

@@ -11,10 +11,19 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePngResourceBytes(std::span<const unsigned
   return std::make_unique<Gdiplus::Bitmap>(nullptr);
 }
 
-std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(int id) {
-  return DecodePngResourceBytes(dvres::Find(dvres::kPng, id), false);
+namespace {
+
+std::unique_ptr<Gdiplus::Bitmap> Load(int id, bool checked) {
+  // A long strip is embedded in columns and decoded as it is used.
+  const std::span<const unsigned char> tiles = dvres::Find(dvres::kPngTiles, id);
+  if (tiles.empty()) return DecodePngResourceBytes(dvres::Find(dvres::kPng, id), checked);
+  std::unique_ptr<Gdiplus::Bitmap> bitmap = Gdiplus::DecodePngTiles(tiles);
+  if (bitmap || checked) return bitmap;
+  return std::make_unique<Gdiplus::Bitmap>(nullptr);
 }
 
-std::unique_ptr<Gdiplus::Bitmap> LoadPngResourceChecked(int id) {
-  return DecodePngResourceBytes(dvres::Find(dvres::kPng, id), true);
-}
+}  // namespace
+
+std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(int id) { return Load(id, false); }
+
+std::unique_ptr<Gdiplus::Bitmap> LoadPngResourceChecked(int id) { return Load(id, true); }

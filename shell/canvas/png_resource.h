@@ -1,6 +1,7 @@
 #pragma once
 // PNG resources embedded in the program, decoded by id on every call (callers that paint often
-// keep the result).
+// keep the result). A strip embedded in columns gives a deferred bitmap (platform/gdiplus/image.h):
+// its pixels are decoded when used, a frame cut from it decodes only its own columns.
 #include <memory>
 #include <span>
 

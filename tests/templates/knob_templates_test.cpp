@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "model/document.h"
 #include "model/element_cap.h"
+#include "model/stream/byte_stream.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/image_codec.h"
 #include "model/frame_styles.h"
 #include "model/knobs.h"
 #include "model/range_bands_circular.h"
@@ -155,4 +162,57 @@ TEST(KnobTemplatesTest, Knob05ThumbnailShowsTheKnobAtOne) {
   std::unique_ptr<GDataRoot> root = entry.Build(128, 128, 0);
   entry.SetDemoValues(root.get());
   EXPECT_EQ(root->layers[0]->children[0]->GetValue(), 1);
+}
+
+namespace {
+
+// The document written for the tree.
+std::vector<uint8_t> Saved(GDataRoot& root) {
+  GaugeDocument document;
+  document.root = &root;
+  ByteStream out;
+  EXPECT_EQ(document.Write(out), 1);
+  return out.bytes;
+}
+
+GMbImageKnob& PictureKnob(GDataRoot& root) { return At<GMbImageKnob>(root, 0, 0); }
+
+}  // namespace
+
+// The strips are decoded as they are used; two trees built from one template still own separate
+// pictures, and a tree saves the strip the build rendered.
+TEST(KnobTemplatesTest, PictureKnobTreesOwnTheirStrips) {
+  CLibLogicKnob01 entry;
+  std::unique_ptr<GDataRoot> first = entry.Build(128, 128, 0);
+  std::unique_ptr<GDataRoot> second = entry.Build(128, 128, 0);
+  std::unique_ptr<GDataRoot> copy(first->Clone());
+  ImageHolder& picture = PictureKnob(*first).fill.picture.image;
+  ASSERT_NE(picture.image, nullptr);
+  const int style = PictureKnob(*first).style;
+
+  // The strip as the build rendered it, put into a third tree in place of the embedded one.
+  std::unique_ptr<GDataRoot> rendered = entry.Build(128, 128, 0);
+  {
+    std::ifstream in(std::string(DV_RENDERED_PNG_DIR) + "/" + std::to_string(kPngKnobStrip0 + style) + ".png",
+                     std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::unique_ptr<Gdiplus::Bitmap> png = Gdiplus::DecodePng(bytes);
+    ASSERT_TRUE(png);
+    ImageHolder::Attach(PictureKnob(*rendered).fill.picture.image, png.release());
+  }
+  const std::vector<uint8_t> want = Saved(*rendered);
+  EXPECT_TRUE(Saved(*second) == want);
+
+  // Drawn into, the first tree's strip changes alone.
+  {
+    Gdiplus::Graphics g(picture.image);
+    Gdiplus::SolidBrush brush(Gdiplus::Color(0xFF00FF00u));
+    g.FillRectangle(&brush, 0.0f, 0.0f, 400.0f, 233.0f);
+  }
+  EXPECT_EQ(picture.image->GetPixelArgb(100, 100), 0xFF00FF00u);
+  EXPECT_NE(PictureKnob(*second).fill.picture.image.image->GetPixelArgb(100, 100), 0xFF00FF00u);
+  EXPECT_NE(PictureKnob(*copy).fill.picture.image.image->GetPixelArgb(100, 100), 0xFF00FF00u);
+  EXPECT_TRUE(Saved(*copy) == want);
+  EXPECT_TRUE(Saved(*second) == want);
+  EXPECT_FALSE(Saved(*first) == want);
 }
