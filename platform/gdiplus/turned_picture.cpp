@@ -69,6 +69,8 @@ void OpenRange(double a, double b, double lo, double hi, int limit, int& first, 
   last = std::min(last, int(std::clamp(std::ceil(i1) - 1, -1.0, double(limit) + 1)));
 }
 
+constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
+
 }  // namespace
 
 PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int height) {
@@ -81,8 +83,11 @@ PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int he
     x1 = std::max(x1, x);
     y1 = std::max(y1, y);
   }
-  // Bilinear sampling reaches half a source pixel past the edge; the scale is 1 here.
+  // Bilinear sampling reaches half a source pixel past the edge; the scale is 1 here. A picture
+  // far off any target gets no box (and Cairo's own draw).
   PixelBox box;
+  constexpr double kFar = 1 << 24;
+  if (!(x0 > -kFar && y0 > -kFar && x1 < kFar && y1 < kFar)) return box;
   box.x = int(std::floor(x0 - 1));
   box.y = int(std::floor(y0 - 1));
   box.width = int(std::ceil(x1 + 1)) - box.x;
@@ -96,7 +101,9 @@ cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imag
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
   cairo_matrix_t toImage = imageToDevice;
   if (cairo_matrix_invert(&toImage) != CAIRO_STATUS_SUCCESS) return nullptr;
-  if (box.width <= 0 || box.height <= 0) return nullptr;
+  // A long thin picture turned may span a box far larger than itself: Cairo's own draw of the
+  // outline costs less there.
+  if (box.width <= 0 || box.height <= 0 || int64_t(box.width) * box.height > kMaxBoxPixels) return nullptr;
 
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
   if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {

@@ -112,4 +112,27 @@ TEST(TurnedImage, KeepsToTheClipAndToTheSourceRectangle) {
     for (int x = 0; x < 40; ++x) ASSERT_LT(cell.At(x, y).GetR(), 192) << "red at " << x << ", " << y;
 }
 
+TEST(TurnedImage, LongThinAndFarAwayPicturesDrawAsCairoDoes) {
+  // A line of 2 x 30000 pixels turned half way spans a box of about 21000 x 21000: drawn by
+  // Cairo's outline, not sampled over that box.
+  Bitmap line(2, 30000);
+  for (int y = 0; y < 30000; ++y)
+    for (int x = 0; x < 2; ++x) line.SetPixel(x, y, Color(0xFFCC2200u));
+  Canvas fast(64, 64), plain(64, 64);
+  const Matrix turn = Turn(45, PointF(32, 32));
+  fast.g.SetTransform(&turn);
+  fast.g.SetSmoothingMode(SmoothingModeAntiAlias);
+  ASSERT_EQ(fast.g.DrawImage(&line, 31.0f, -14968.0f, 2.0f, 30000.0f), Ok);
+  CairoTurnedDraw(plain, line, turn, 31.0f, -14968.0f);
+  EXPECT_EQ(fast.Bytes(), plain.Bytes());
+
+  // Far off the target: nothing drawn, nothing undefined.
+  const std::unique_ptr<Bitmap> picture = MarginPicture(12, 40, false);
+  Canvas far(16, 16);
+  const Matrix farTurn = Turn(30, PointF(3e9f, 3e9f));
+  far.g.SetTransform(&farTurn);
+  far.g.DrawImage(picture.get(), 3e9f, 3e9f, 12.0f, 40.0f);
+  EXPECT_EQ(far.Bytes(), std::vector<unsigned char>(far.Bytes().size(), 0));
+}
+
 }  // namespace
