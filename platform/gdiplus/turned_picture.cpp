@@ -61,31 +61,41 @@ inline void Put(uint32_t* px, uint32_t s, bool blend) {
   *px = (!blend || (s >> 24) == 0xFF) ? s : Over(s, *px);
 }
 
-// The pixels i of a row whose source coordinate a + step * i lies strictly between -1 and the
-// picture's side: those whose neighbours can touch the picture.
+// The pixels i of a row whose source coordinate a + step * i lies strictly between lo and hi.
 class Reach {
  public:
-  Reach(double step, int side) : step_(step), side_(side), inverse_(step != 0 ? 1 / step : 0) {}
+  Reach(double step, double lo, double hi) : step_(step), lo_(lo), hi_(hi), inverse_(step != 0 ? 1 / step : 0) {}
   // Narrows [first, last] to those pixels for a row starting at a; empty when first > last.
   void Narrow(double a, int limit, int& first, int& last) const {
     if (step_ == 0) {
-      if (!(a > -1 && a < side_)) {
+      if (!(a > lo_ && a < hi_)) {
         first = 0;
         last = -1;
       }
       return;
     }
-    double i0 = (-1 - a) * inverse_, i1 = (side_ - a) * inverse_;
+    double i0 = (lo_ - a) * inverse_, i1 = (hi_ - a) * inverse_;
     if (i0 > i1) std::swap(i0, i1);
     first = std::max(first, int(std::clamp(std::floor(i0) + 1, -1.0, double(limit) + 1)));
     last = std::min(last, int(std::clamp(std::ceil(i1) - 1, -1.0, double(limit) + 1)));
   }
 
  private:
-  double step_;
-  int side_;
-  double inverse_;
+  double step_, lo_, hi_, inverse_;
 };
+
+// Whether the picture's outermost pixels are all clear.
+bool ClearRing(const unsigned char* data, int stride, int w, int h) {
+  auto at = [&](int x, int y) {
+    uint32_t p;
+    std::memcpy(&p, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
+    return p;
+  };
+  uint32_t any = 0;
+  for (int x = 0; x < w; ++x) any |= at(x, 0) | at(x, h - 1);
+  for (int y = 1; y < h - 1; ++y) any |= at(0, y) | at(w - 1, y);
+  return any == 0;
+}
 
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
 // Sources larger than this are left to Cairo; within it positions fit 16.16 in 32 bits.
@@ -193,10 +203,14 @@ bool WideSupported() {
 #endif
 
 std::atomic<bool> g_wideWanted{true};
+std::atomic<bool> g_alwaysPadded{false};
 
 }  // namespace
 
-void UseWideTurnKernel(bool wide) { g_wideWanted = wide; }
+void SetTurnKernelForTests(bool wide, bool alwaysPadded) {
+  g_wideWanted = wide;
+  g_alwaysPadded = alwaysPadded;
+}
 
 PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int height) {
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
@@ -233,24 +247,32 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const int sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
   if (sw <= 0 || sh <= 0 || sw > kMaxSide || sh > kMaxSide || int64_t(sw) * sh > kMaxSourcePixels) return false;
 
-  // The source inside a clear margin of two pixels: every pixel of a row's span then samples
-  // four neighbours in memory, the clear ones standing for outside the picture.
   cairo_surface_flush(source);
   const unsigned char* data = cairo_image_surface_get_data(source);
   if (!data) return false;
   const int sstride = cairo_image_surface_get_stride(source);
-  const int pw = sw + 2 * kMargin, ph = sh + 2 * kMargin;
-  thread_local std::vector<uint32_t> padded;
-  padded.assign(size_t(pw) * size_t(ph), 0);
-  const uint32_t fill = format == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
-  for (int y = 0; y < sh; ++y) {
-    uint32_t* row = padded.data() + size_t(y + kMargin) * size_t(pw) + kMargin;
-    std::memcpy(row, data + size_t(y) * size_t(sstride), size_t(sw) * 4);
-    if (fill)
-      for (int x = 0; x < sw; ++x) row[x] |= fill;
+  // Every pixel of a row's span samples four neighbours in memory. A picture whose outermost
+  // pixels are clear gives nothing where a neighbour would lie outside it, so its spans keep to
+  // where all four lie inside; any other is copied inside a clear margin of two pixels.
+  const unsigned char* src = data;
+  int stride = sstride, lowest = 0, highestX = sw - 2, highestY = sh - 2;
+  if (format == CAIRO_FORMAT_RGB24 || g_alwaysPadded || !ClearRing(data, sstride, sw, sh)) {
+    const int pw = sw + 2 * kMargin, ph = sh + 2 * kMargin;
+    thread_local std::vector<uint32_t> padded;
+    padded.assign(size_t(pw) * size_t(ph), 0);
+    const uint32_t fill = format == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
+    for (int y = 0; y < sh; ++y) {
+      uint32_t* row = padded.data() + size_t(y + kMargin) * size_t(pw) + kMargin;
+      std::memcpy(row, data + size_t(y) * size_t(sstride), size_t(sw) * 4);
+      if (fill)
+        for (int x = 0; x < sw; ++x) row[x] |= fill;
+    }
+    stride = pw * 4;
+    src = reinterpret_cast<const unsigned char*>(padded.data() + size_t(kMargin) * size_t(pw) + kMargin);
+    lowest = -kMargin;
+    highestX = sw + kMargin - 2;
+    highestY = sh + kMargin - 2;
   }
-  const int stride = pw * 4;
-  const unsigned char* src = reinterpret_cast<const unsigned char*>(padded.data() + size_t(kMargin) * size_t(pw) + kMargin);
 
   void (*inner)(const InnerRun&) = InnerPlain;
 #if defined(__x86_64__)
@@ -262,7 +284,10 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
-  const Reach uReach(du, sw), vReach(dv, sh);
+  // Positions whose neighbours can give ink: strictly between -1 and the side, or for a clear
+  // ring within [0, side - 1).
+  const bool ring = lowest == 0;
+  const Reach uReach(du, ring ? -0.5 : -1, ring ? sw - 1 : sw), vReach(dv, ring ? -0.5 : -1, ring ? sh - 1 : sh);
 
   for (int y = rowFirst; y < rowEnd; ++y) {
     // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
@@ -270,22 +295,23 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
     cairo_matrix_transform_point(&toImage, &u0, &v0);
     u0 -= 0.5;
     v0 -= 0.5;
-    // The row's span and its steps are those of the whole box, whatever part the target takes,
-    // so every target gets the same pixels.
+    // The row's span within the whole box, whatever part the target takes.
     int first = 0, last = box.width - 1;
     uReach.Narrow(u0, box.width - 1, first, last);
     vReach.Narrow(v0, box.width - 1, first, last);
     int from = std::max(first, colFirst), to = std::min(last, colLast);
-    const int64_t fu0 = fixed(u0 + du * first), fv0 = fixed(v0 + dv * first);
-    // The steps' rounding may carry an end of the span past the margin: it is clear there anyway.
+    // Steps from the row's first box pixel: a pixel's position is the same whatever the span.
+    const int64_t fu0 = fixed(u0), fv0 = fixed(v0);
+    // The steps' rounding may carry an end of the span past what lies in memory: nothing is
+    // drawn there anyway.
     auto inMemory = [&](int i) {
-      const int64_t x = (fu0 + fdu * (i - first)) >> 16, yy = (fv0 + fdv * (i - first)) >> 16;
-      return x >= -kMargin && x <= sw + kMargin - 2 && yy >= -kMargin && yy <= sh + kMargin - 2;
+      const int64_t x = (fu0 + fdu * i) >> 16, yy = (fv0 + fdv * i) >> 16;
+      return x >= lowest && x <= highestX && yy >= lowest && yy <= highestY;
     };
     while (from <= to && !inMemory(from)) ++from;
     while (from <= to && !inMemory(to)) --to;
     if (from > to) continue;
-    const int64_t fu = fu0 + fdu * (from - first), fv = fv0 + fdv * (from - first);
+    const int64_t fu = fu0 + fdu * from, fv = fv0 + fdv * from;
     // Box column i lands on pixel shift + i of the target row.
     uint32_t* const rowStart = reinterpret_cast<uint32_t*>(target.data + size_t(y - target.originY) * size_t(target.stride));
     const int shift = box.x - target.originX;

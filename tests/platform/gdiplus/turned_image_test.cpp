@@ -181,7 +181,7 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
   const float angles[] = {0.0001f, 17.5f, 45, 90.0001f, 133.3f, 200, 315.7f};
   const RectF clip(10, 6, 37, 41);
   for (const bool wide : {true, false}) {
-    detail::UseWideTurnKernel(wide);
+    detail::SetTurnKernelForTests(wide, false);
     for (const bool translucent : {false, true}) {
       const std::unique_ptr<Bitmap> picture = MarginPicture(13, 41, translucent);
       for (const float angle : angles) {
@@ -208,17 +208,22 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
       }
     }
   }
-  detail::UseWideTurnKernel(true);
+  detail::SetTurnKernelForTests(true, false);
 }
 
-TEST(TurnedImage, WideAndPlainKernelsGiveTheSameBytes) {
-  // Long rows (more than one four-pixel step), opaque RGB24 and translucent sources, a target
-  // window cutting the box, storing and blending.
+TEST(TurnedImage, EveryKernelGivesTheSameBytes) {
+  // Long rows (more than one four-pixel step); opaque RGB24, translucent and clear-edged sources,
+  // the last sampled in its own memory or in a copy with a margin; a target window cutting the
+  // box; storing and blending.
   Bitmap rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 30, 90));
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 30; ++x) rgb.SetPixel(x, y, Color(255, BYTE(x * 8), BYTE(y * 2), BYTE(x * y % 256)));
   const std::unique_ptr<Bitmap> translucent = MarginPicture(30, 90, true);
-  for (const Bitmap* picture : {static_cast<const Bitmap*>(&rgb), static_cast<const Bitmap*>(translucent.get())}) {
+  Bitmap bleed(30, 90);
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 30; ++x) bleed.SetPixel(x, y, Color(BYTE(40 + (x * 31 + y * 17) % 210), BYTE(x * 8), 90, BYTE(y)));
+  for (const Bitmap* picture : {static_cast<const Bitmap*>(&rgb), static_cast<const Bitmap*>(translucent.get()),
+                                static_cast<const Bitmap*>(&bleed)}) {
     for (const float angle : {3.0f, 61.0f, 178.0f, 289.0f}) {
       for (const bool blend : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "angle " << angle << (blend ? " blend" : " store"));
@@ -229,9 +234,9 @@ TEST(TurnedImage, WideAndPlainKernelsGiveTheSameBytes) {
         cairo_matrix_init(&toDevice, e[0], e[1], e[2], e[3], e[4], e[5]);
         cairo_matrix_translate(&toDevice, 35.25, 5.5);
         const detail::PixelBox box = detail::TurnedPictureBox(toDevice, 30, 90);
-        std::vector<unsigned char> out[2];
-        for (const bool wide : {true, false}) {
-          detail::UseWideTurnKernel(wide);
+        std::vector<unsigned char> out[3];
+        for (const int kernel : {0, 1, 2}) {
+          detail::SetTurnKernelForTests(kernel != 0, kernel == 2);
           Canvas c(100, 100);
           Noise(c);
           cairo_surface_flush(c.bitmap.Surface());
@@ -245,7 +250,7 @@ TEST(TurnedImage, WideAndPlainKernelsGiveTheSameBytes) {
           target.blend = blend;
           ASSERT_TRUE(detail::TurnPictureInto(picture->Surface(), toDevice, box, target));
           cairo_surface_mark_dirty(c.bitmap.Surface());
-          out[wide] = c.Bytes();
+          out[kernel] = c.Bytes();
           // Nothing outside the window.
           Canvas untouched(100, 100);
           Noise(untouched);
@@ -253,14 +258,15 @@ TEST(TurnedImage, WideAndPlainKernelsGiveTheSameBytes) {
           for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 100; ++x)
               if (x < 20 || x >= 83 || y < 15)
-                ASSERT_EQ(std::memcmp(&out[wide][size_t(y) * target.stride + x * 4], &before[size_t(y) * target.stride + x * 4], 4), 0)
+                ASSERT_EQ(std::memcmp(&out[kernel][size_t(y) * target.stride + x * 4], &before[size_t(y) * target.stride + x * 4], 4), 0)
                     << x << ", " << y;
         }
         EXPECT_EQ(FirstDifference(out[1], out[0], 400), "");
+        EXPECT_EQ(FirstDifference(out[1], out[2], 400), "");
       }
     }
   }
-  detail::UseWideTurnKernel(true);
+  detail::SetTurnKernelForTests(true, false);
 }
 
 }  // namespace
