@@ -284,10 +284,9 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
-  // Positions whose neighbours can give ink: strictly between -1 and the side, or for a clear
-  // ring within [0, side - 1).
-  const bool ring = lowest == 0;
-  const Reach uReach(du, ring ? -0.5 : -1, ring ? sw - 1 : sw), vReach(dv, ring ? -0.5 : -1, ring ? sh - 1 : sh);
+  // Positions whose neighbours can give ink lie strictly between -1 and the side; for a clear
+  // ring the ends of a span that would reach outside its memory give nothing and are dropped.
+  const Reach uReach(du, -1, sw), vReach(dv, -1, sh);
 
   for (int y = rowFirst; y < rowEnd; ++y) {
     // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
