@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "platform/gdiplus/direct_target.h"
 #include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/over_blend.h"
 #include "platform/gdiplus/turned_picture.h"
 
 namespace Gdiplus {
@@ -88,6 +90,48 @@ bool TurnedSmallPicture(const cairo_matrix_t& m, cairo_surface_t* source, REAL s
   return unit(m.xx, m.yx) && unit(m.xy, m.yy) && std::fabs(m.xx * m.xy + m.yx * m.yy) < 1e-6;
 }
 
+// Cairo's image compositor costs more in per-call setup than the pixels of the small pictures a
+// live gauge draws 1:1 on every frame: such a draw writes the target's pixels itself, with the
+// same arithmetic. Blends the source's pixels [u, u + width) x [v, v + height) with their corner
+// on device pixel (left, top); false leaves the draw to Cairo (not an ARGB32 or RGB24 image, a
+// rectangle reaching past the picture, where Cairo repeats the edge pixels, or a target or clip
+// that cannot be written directly).
+bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int v, int width, int height, int left,
+                 int top) {
+  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(source);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+  if (u < 0 || v < 0 || width > cairo_image_surface_get_width(source) - u ||
+      height > cairo_image_surface_get_height(source) - v)
+    return false;
+  detail::DirectTarget target;
+  if (!detail::DirectTargetOf(cr, hasClip, target) || target.surface == source) return false;
+  const int x0 = std::max(left, target.x0), x1 = std::min(left + width, target.x1);
+  const int y0 = std::max(top, target.y0), y1 = std::min(top + height, target.y1);
+  if (x0 >= x1 || y0 >= y1) return true;
+  cairo_surface_flush(source);
+  const unsigned char* data = cairo_image_surface_get_data(source);
+  if (!data) return false;
+  const std::ptrdiff_t stride = cairo_image_surface_get_stride(source);
+  detail::OverBlend(target.data + std::ptrdiff_t(y0) * target.stride + std::ptrdiff_t(x0) * 4, target.stride,
+                    data + (v + y0 - top) * stride + std::ptrdiff_t(u + x0 - left) * 4, int(stride), x1 - x0, y1 - y0,
+                    format == CAIRO_FORMAT_RGB24);
+  detail::MarkWritten(target, x0, y0, x1 - x0, y1 - y0);
+  return true;
+}
+
+// A 1:1 draw under a whole-pixel world translation with a source rectangle of whole pixels:
+// Cairo fills exactly the device rectangle the source rectangle lands on.
+bool DrawExactDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, const cairo_matrix_t& ctm, const RectF& dest,
+                     REAL sx, REAL sy, REAL sw, REAL sh) {
+  if (ctm.xx != 1 || ctm.yy != 1 || ctm.xy != 0 || ctm.yx != 0) return false;
+  if (dest.Width != sw || dest.Height != sh) return false;
+  const auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < double(1 << 22); };
+  const double left = double(dest.X) + ctm.x0, top = double(dest.Y) + ctm.y0;
+  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || !whole(left) || !whole(top)) return false;
+  return BlendDirect(cr, hasClip, source, int(sx), int(sy), int(sw), int(sh), int(left), int(top));
+}
+
 }  // namespace
 
 Status Graphics::DrawImage(const Image* img, REAL x, REAL y) {
@@ -142,17 +186,11 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
     cairo_get_matrix(cr_, &ctm);
     cairo_matrix_multiply(&imageToDevice, &imageToWorld, &ctm);
     cairo_matrix_invert(&pm);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
-    cairo_pattern_set_matrix(pattern, &pm);
     // A one-to-one draw on whole pixels is a plain copy.
     const bool exact = imageToDevice.xx == 1 && imageToDevice.yy == 1 && imageToDevice.xy == 0 &&
                        imageToDevice.yx == 0 && imageToDevice.x0 == std::floor(imageToDevice.x0) &&
                        imageToDevice.y0 == std::floor(imageToDevice.y0);
-    cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : Filter(interpolation_));
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_set_source(cr_, pattern);
-    cairo_set_antialias(cr_, detail::Antialias(Antialiased() && !exact));
-    cairo_new_path(cr_);
+    const bool hasClip = clip_.has_value();
     cairo_surface_t* turned = nullptr;
     detail::PixelBox box;
     bool drawn = false;
@@ -178,21 +216,32 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
       // Done: the turned pixels are in the target.
     } else if (turned) {
       // Turned ahead: one plain composite on whole pixels.
-      cairo_identity_matrix(cr_);
-      cairo_set_source_surface(cr_, turned, box.x, box.y);
-      cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
-      cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-      cairo_fill(cr_);
+      if (!BlendDirect(cr_, hasClip, turned, 0, 0, box.width, box.height, box.x, box.y)) {
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, turned, box.x, box.y);
+        cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+        cairo_fill(cr_);
+      }
       cairo_surface_destroy(turned);
-    } else if (alpha < 1) {
-      cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
-      cairo_clip(cr_);
-      cairo_paint_with_alpha(cr_, alpha);
-    } else {
-      cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
-      cairo_fill(cr_);
+    } else if (!(exact && alpha >= 1 && DrawExactDirect(cr_, hasClip, source, ctm, dest, sx, sy, sw, sh))) {
+      cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+      cairo_pattern_set_matrix(pattern, &pm);
+      cairo_pattern_set_filter(pattern, exact ? CAIRO_FILTER_NEAREST : Filter(interpolation_));
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+      cairo_set_source(cr_, pattern);
+      cairo_set_antialias(cr_, detail::Antialias(Antialiased() && !exact));
+      cairo_new_path(cr_);
+      if (alpha < 1) {
+        cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, alpha);
+      } else {
+        cairo_rectangle(cr_, dest.X, dest.Y, dest.Width, dest.Height);
+        cairo_fill(cr_);
+      }
+      cairo_pattern_destroy(pattern);
     }
-    cairo_pattern_destroy(pattern);
   } else if (alpha > 0) {
     result = Record(InvalidParameter);
   }
