@@ -53,7 +53,9 @@ bool DirectTargetOf(cairo_t* cr, bool hasClip, DirectTarget& out) {
 }
 
 void MarkWritten(const DirectTarget& target, int x, int y, int width, int height) {
-  if (width > 0 && height > 0) cairo_surface_mark_dirty_rectangle(target.surface, x, y, width, height);
+  const int l = std::max(x, target.x0), t = std::max(y, target.y0);
+  const int r = std::min(x + width, target.x1), b = std::min(y + height, target.y1);
+  if (r > l && b > t) cairo_surface_mark_dirty_rectangle(target.surface, l, t, r - l, b - t);
 }
 
 }  // namespace Gdiplus::detail

@@ -193,11 +193,28 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
     const bool hasClip = clip_.has_value();
     cairo_surface_t* turned = nullptr;
     detail::PixelBox box;
+    bool drawn = false;
     if (alpha >= 1 && sx == 0 && sy == 0 && TurnedSmallPicture(imageToDevice, source, sw, sh, interpolation_)) {
       box = detail::TurnedPictureBox(imageToDevice, int(sw), int(sh));
-      turned = detail::TurnPicture(source, imageToDevice, box);
+      // Straight into the target's pixels where Cairo would only composite onto them.
+      detail::DirectTarget direct;
+      if (detail::DirectTargetOf(cr_, clip_.has_value(), direct) && direct.surface != source) {
+        detail::TurnTarget into;
+        into.data = direct.data;
+        into.stride = direct.stride;
+        into.x0 = direct.x0;
+        into.y0 = direct.y0;
+        into.x1 = direct.x1;
+        into.y1 = direct.y1;
+        into.blend = true;
+        drawn = detail::TurnPictureInto(source, imageToDevice, box, into);
+        if (drawn) detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
+      }
+      if (!drawn) turned = detail::TurnPicture(source, imageToDevice, box);
     }
-    if (turned) {
+    if (drawn) {
+      // Done: the turned pixels are in the target.
+    } else if (turned) {
       // Turned ahead: one plain composite on whole pixels.
       if (!BlendDirect(cr_, hasClip, turned, 0, 0, box.width, box.height, box.x, box.y)) {
         cairo_identity_matrix(cr_);

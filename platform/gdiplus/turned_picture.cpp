@@ -1,39 +1,23 @@
 #include "platform/gdiplus/turned_picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace Gdiplus::detail {
 namespace {
 
-inline uint32_t Texel(const unsigned char* data, int stride, int w, int h, int x, int y, bool opaque) {
-  if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-  uint32_t p;
-  std::memcpy(&p, data + size_t(y) * size_t(stride) + size_t(x) * 4, 4);
-  return opaque ? (p | 0xFF000000u) : p;
-}
-
-// Weights in 7 bits: the vertical step stays within signed 16 bits, so the SSE2 form below
-// and this one give the same bytes.
-inline uint32_t Bilinear(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int wx, int wy) {
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int left = int((tl >> shift) & 0xFF) * (128 - wy) + int((bl >> shift) & 0xFF) * wy;
-    const int right = int((tr >> shift) & 0xFF) * (128 - wy) + int((br >> shift) & 0xFF) * wy;
-    out |= uint32_t(((left * (128 - wx) + right * wx) >> 14) & 0xFF) << shift;
-  }
-  return out;
-}
-
+// Weights in 7 bits: the vertical step stays within signed 16 bits, so every form below gives
+// the same bytes. Both source rows' two neighbours lie at top and bottom.
 #if defined(__SSE2__)
-// Both source rows' two neighbours lie inside the picture.
-inline uint32_t BilinearInside(const unsigned char* top, const unsigned char* bottom, int wx, int wy) {
+inline uint32_t BilinearPair(const unsigned char* top, const unsigned char* bottom, int wx, int wy) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
   const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
@@ -46,32 +30,173 @@ inline uint32_t BilinearInside(const unsigned char* top, const unsigned char* bo
   return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(r, r)));
 }
 #else
-inline uint32_t BilinearInside(const unsigned char* top, const unsigned char* bottom, int wx, int wy) {
+inline uint32_t BilinearPair(const unsigned char* top, const unsigned char* bottom, int wx, int wy) {
   uint32_t p[4];
   std::memcpy(p, top, 8);
   std::memcpy(p + 2, bottom, 8);
-  return Bilinear(p[0], p[1], p[2], p[3], wx, wy);
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int left = int((p[0] >> shift) & 0xFF) * (128 - wy) + int((p[2] >> shift) & 0xFF) * wy;
+    const int right = int((p[1] >> shift) & 0xFF) * (128 - wy) + int((p[3] >> shift) & 0xFF) * wy;
+    out |= uint32_t(((left * (128 - wx) + right * wx) >> 14) & 0xFF) << shift;
+  }
+  return out;
 }
 #endif
 
-// Narrows [first, last] to the whole i with lo < a + b * i < hi; empty when first > last.
-void OpenRange(double a, double b, double lo, double hi, int limit, int& first, int& last) {
-  if (b == 0) {
-    if (!(a > lo && a < hi)) {
-      first = 0;
-      last = -1;
-    }
-    return;
+// Premultiplied source over destination, rounded as Cairo's compositor rounds.
+inline uint32_t Over(uint32_t s, uint32_t d) {
+  const uint32_t ia = 255 - (s >> 24);
+  uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    uint32_t t = ((d >> shift) & 0xFF) * ia + 0x80;
+    t = (t + (t >> 8)) >> 8;
+    out |= std::min<uint32_t>(255, t + ((s >> shift) & 0xFF)) << shift;
   }
-  double i0 = (lo - a) / b, i1 = (hi - a) / b;
-  if (i0 > i1) std::swap(i0, i1);
-  first = std::max(first, int(std::clamp(std::floor(i0) + 1, -1.0, double(limit) + 1)));
-  last = std::min(last, int(std::clamp(std::ceil(i1) - 1, -1.0, double(limit) + 1)));
+  return out;
 }
 
+inline void Put(uint32_t* px, uint32_t s, bool blend) {
+  if (!s) return;
+  *px = (!blend || (s >> 24) == 0xFF) ? s : Over(s, *px);
+}
+
+// The pixels i of a row whose source coordinate a + step * i lies strictly between -1 and the
+// picture's side: those whose neighbours can touch the picture.
+class Reach {
+ public:
+  Reach(double step, int side) : step_(step), side_(side), inverse_(step != 0 ? 1 / step : 0) {}
+  // Narrows [first, last] to those pixels for a row starting at a; empty when first > last.
+  void Narrow(double a, int limit, int& first, int& last) const {
+    if (step_ == 0) {
+      if (!(a > -1 && a < side_)) {
+        first = 0;
+        last = -1;
+      }
+      return;
+    }
+    double i0 = (-1 - a) * inverse_, i1 = (side_ - a) * inverse_;
+    if (i0 > i1) std::swap(i0, i1);
+    first = std::max(first, int(std::clamp(std::floor(i0) + 1, -1.0, double(limit) + 1)));
+    last = std::min(last, int(std::clamp(std::ceil(i1) - 1, -1.0, double(limit) + 1)));
+  }
+
+ private:
+  double step_;
+  int side_;
+  double inverse_;
+};
+
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
+// Sources larger than this are left to Cairo; within it positions fit 16.16 in 32 bits.
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxSourcePixels = int64_t(1) << 20;
+constexpr int kMargin = 2;
+
+// A run of pixels whose four neighbours all lie in the source's memory, 16.16 fixed point.
+struct InnerRun {
+  const unsigned char* src;
+  int stride;
+  int64_t fu, fv, du, dv;
+  uint32_t* out;
+  int count;
+  bool blend;
+};
+
+void InnerPlain(const InnerRun& r) {
+  int64_t fu = r.fu, fv = r.fv;
+  for (int i = 0; i < r.count; ++i, fu += r.du, fv += r.dv) {
+    const unsigned char* top = r.src + ptrdiff_t(fv >> 16) * r.stride + ptrdiff_t(fu >> 16) * 4;
+    uint64_t t, b;
+    std::memcpy(&t, top, 8);
+    std::memcpy(&b, top + r.stride, 8);
+    if ((t | b) != 0)
+      Put(r.out + i, BilinearPair(top, top + r.stride, int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F)), r.blend);
+  }
+}
+
+#if defined(__x86_64__)
+// Four pixels a step: both neighbour pairs gathered, the two weightings on 16-bit lanes.
+__attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
+  const int n4 = r.count & ~3;
+  // The positions fit 32 bits: the source is at most kMaxSide a side.
+  __m128i u = _mm_add_epi32(_mm_set1_epi32(int32_t(r.fu)),
+                            _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(int32_t(r.du))));
+  __m128i v = _mm_add_epi32(_mm_set1_epi32(int32_t(r.fv)),
+                            _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(int32_t(r.dv))));
+  const __m128i du4 = _mm_set1_epi32(int32_t(r.du * 4)), dv4 = _mm_set1_epi32(int32_t(r.dv * 4));
+  const __m128i stride = _mm_set1_epi32(r.stride), seven = _mm_set1_epi32(0x7F);
+  const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                              6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  const long long* top = reinterpret_cast<const long long*>(r.src);
+  const long long* bottom = reinterpret_cast<const long long*>(r.src + r.stride);
+  for (int i = 0; i < n4; i += 4, u = _mm_add_epi32(u, du4), v = _mm_add_epi32(v, dv4)) {
+    const __m128i offsets =
+        _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(v, 16), stride), _mm_slli_epi32(_mm_srai_epi32(u, 16), 2));
+    // Lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3: each a left and a right neighbour.
+    const __m256i t = _mm256_i32gather_epi64(top, offsets, 1);
+    const __m256i b = _mm256_i32gather_epi64(bottom, offsets, 1);
+    const __m256i any = _mm256_or_si256(t, b);
+    if (_mm256_testz_si256(any, any)) continue;
+    const __m128i wx = _mm_and_si128(_mm_srli_epi32(u, 9), seven), wy = _mm_and_si128(_mm_srli_epi32(v, 9), seven);
+    const __m256i wyPair = _mm256_castsi128_si256(_mm_or_si128(wy, _mm_slli_epi32(wy, 16)));
+    const __m256i wxPair =
+        _mm256_castsi128_si256(_mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(128), wx), _mm_slli_epi32(wx, 16)));
+    __m256i half[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m256i pick = k ? odds : evens;
+      const __m256i t16 = k ? _mm256_unpackhi_epi8(t, zero) : _mm256_unpacklo_epi8(t, zero);
+      const __m256i b16 = k ? _mm256_unpackhi_epi8(b, zero) : _mm256_unpacklo_epi8(b, zero);
+      // t * (128 - wy) + b * wy, within signed 16 bits.
+      const __m256i vert = _mm256_add_epi16(_mm256_slli_epi16(t16, 7),
+                                            _mm256_mullo_epi16(_mm256_sub_epi16(b16, t16),
+                                                               _mm256_permutevar8x32_epi32(wyPair, pick)));
+      const __m256i pairs = _mm256_unpacklo_epi16(vert, _mm256_srli_si256(vert, 8));
+      half[k] = _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_permutevar8x32_epi32(wxPair, pick)), 14);
+    }
+    const __m256i words = _mm256_packs_epi32(half[0], half[1]);  // per lane: two pixels' channels
+    const __m128i px = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0x08));
+    __m128i* out = reinterpret_cast<__m128i*>(r.out + i);
+    if (!r.blend) {
+      // Clear results leave the target as it is, as the plain kernel does.
+      const __m128i clear = _mm_cmpeq_epi32(px, _mm_setzero_si128());
+      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(clear, _mm_loadu_si128(out)), px));
+      continue;
+    }
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(px, opaque), opaque)) == 0xFFFF) {
+      _mm_storeu_si128(out, px);
+      continue;
+    }
+    const __m256i d16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(out));
+    const __m256i ia = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_cvtepu8_epi16(px), alphaWords),
+                                        _mm256_set1_epi16(0xFF));
+    __m256i m = _mm256_adds_epu16(_mm256_mullo_epi16(d16, ia), _mm256_set1_epi16(0x80));
+    m = _mm256_mulhi_epu16(m, _mm256_set1_epi16(0x101));
+    const __m128i scaled = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(m, m), 0x08));
+    _mm_storeu_si128(out, _mm_adds_epu8(px, scaled));
+  }
+  InnerRun rest = r;
+  rest.fu += r.du * n4;
+  rest.fv += r.dv * n4;
+  rest.out += n4;
+  rest.count -= n4;
+  InnerPlain(rest);
+}
+
+bool WideSupported() {
+  static const bool supported = __builtin_cpu_supports("avx2");
+  return supported;
+}
+#endif
+
+std::atomic<bool> g_wideWanted{true};
 
 }  // namespace
+
+void UseWideTurnKernel(bool wide) { g_wideWanted = wide; }
 
 PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int height) {
   double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
@@ -95,73 +220,97 @@ PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int he
   return box;
 }
 
-cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box) {
-  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
+                     const TurnTarget& target) {
+  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   const cairo_format_t format = cairo_image_surface_get_format(source);
-  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
   cairo_matrix_t toImage = imageToDevice;
-  if (cairo_matrix_invert(&toImage) != CAIRO_STATUS_SUCCESS) return nullptr;
+  if (cairo_matrix_invert(&toImage) != CAIRO_STATUS_SUCCESS) return false;
   // A long thin picture turned may span a box far larger than itself: Cairo's own draw of the
   // outline costs less there.
-  if (box.width <= 0 || box.height <= 0 || int64_t(box.width) * box.height > kMaxBoxPixels) return nullptr;
+  if (box.width <= 0 || box.height <= 0 || int64_t(box.width) * box.height > kMaxBoxPixels) return false;
+  const int sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
+  if (sw <= 0 || sh <= 0 || sw > kMaxSide || sh > kMaxSide || int64_t(sw) * sh > kMaxSourcePixels) return false;
 
+  // The source inside a clear margin of two pixels: every pixel of a row's span then samples
+  // four neighbours in memory, the clear ones standing for outside the picture.
+  cairo_surface_flush(source);
+  const unsigned char* data = cairo_image_surface_get_data(source);
+  if (!data) return false;
+  const int sstride = cairo_image_surface_get_stride(source);
+  const int pw = sw + 2 * kMargin, ph = sh + 2 * kMargin;
+  thread_local std::vector<uint32_t> padded;
+  padded.assign(size_t(pw) * size_t(ph), 0);
+  const uint32_t fill = format == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
+  for (int y = 0; y < sh; ++y) {
+    uint32_t* row = padded.data() + size_t(y + kMargin) * size_t(pw) + kMargin;
+    std::memcpy(row, data + size_t(y) * size_t(sstride), size_t(sw) * 4);
+    if (fill)
+      for (int x = 0; x < sw; ++x) row[x] |= fill;
+  }
+  const int stride = pw * 4;
+  const unsigned char* src = reinterpret_cast<const unsigned char*>(padded.data() + size_t(kMargin) * size_t(pw) + kMargin);
+
+  void (*inner)(const InnerRun&) = InnerPlain;
+#if defined(__x86_64__)
+  if (g_wideWanted && WideSupported()) inner = InnerWide;
+#endif
+  const double du = toImage.xx, dv = toImage.yx;
+  auto fixed = [](double v) { return int64_t(std::floor(v * 65536 + 0.5)); };
+  const int64_t fdu = fixed(du), fdv = fixed(dv);
+  const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
+  // Columns of the box the target takes.
+  const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
+  const Reach uReach(du, sw), vReach(dv, sh);
+
+  for (int y = rowFirst; y < rowEnd; ++y) {
+    // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
+    double u0 = box.x + 0.5, v0 = y + 0.5;
+    cairo_matrix_transform_point(&toImage, &u0, &v0);
+    u0 -= 0.5;
+    v0 -= 0.5;
+    // The row's span and its steps are those of the whole box, whatever part the target takes,
+    // so every target gets the same pixels.
+    int first = 0, last = box.width - 1;
+    uReach.Narrow(u0, box.width - 1, first, last);
+    vReach.Narrow(v0, box.width - 1, first, last);
+    int from = std::max(first, colFirst), to = std::min(last, colLast);
+    const int64_t fu0 = fixed(u0 + du * first), fv0 = fixed(v0 + dv * first);
+    // The steps' rounding may carry an end of the span past the margin: it is clear there anyway.
+    auto inMemory = [&](int i) {
+      const int64_t x = (fu0 + fdu * (i - first)) >> 16, yy = (fv0 + fdv * (i - first)) >> 16;
+      return x >= -kMargin && x <= sw + kMargin - 2 && yy >= -kMargin && yy <= sh + kMargin - 2;
+    };
+    while (from <= to && !inMemory(from)) ++from;
+    while (from <= to && !inMemory(to)) --to;
+    if (from > to) continue;
+    const int64_t fu = fu0 + fdu * (from - first), fv = fv0 + fdv * (from - first);
+    // Box column i lands on pixel shift + i of the target row.
+    uint32_t* const rowStart = reinterpret_cast<uint32_t*>(target.data + size_t(y - target.originY) * size_t(target.stride));
+    const int shift = box.x - target.originX;
+    inner(InnerRun{src, stride, fu, fv, fdu, fdv, rowStart + (shift + from), to - from + 1, target.blend});
+  }
+  return true;
+}
+
+cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box) {
+  if (box.width <= 0 || box.height <= 0 || int64_t(box.width) * box.height > kMaxBoxPixels) return nullptr;
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
   if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(out);
     return nullptr;
   }
-  cairo_surface_flush(source);
-  const unsigned char* src = cairo_image_surface_get_data(source);
-  const int sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
-  const int sstride = cairo_image_surface_get_stride(source);
-  const bool opaque = format == CAIRO_FORMAT_RGB24;
-  unsigned char* dst = cairo_image_surface_get_data(out);
-  const int dstride = cairo_image_surface_get_stride(out);
-
-  for (int j = 0; j < box.height; ++j) {
-    // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
-    double u0 = box.x + 0.5, v0 = box.y + j + 0.5;
-    cairo_matrix_transform_point(&toImage, &u0, &v0);
-    u0 -= 0.5;
-    v0 -= 0.5;
-    const double du = toImage.xx, dv = toImage.yx;
-    int first = 0, last = box.width - 1;
-    OpenRange(u0, du, -1, sw, box.width - 1, first, last);
-    OpenRange(v0, dv, -1, sh, box.width - 1, first, last);
-    first = std::max(first, 0);
-    auto* row = reinterpret_cast<uint32_t*>(dst + size_t(j) * size_t(dstride));
-    // Pixels whose four source neighbours all lie inside the picture, with room for the
-    // fixed-point steps' rounding.
-    int inFirst = first, inLast = last;
-    OpenRange(u0, du, 0.01, sw - 1.01, box.width - 1, inFirst, inLast);
-    OpenRange(v0, dv, 0.01, sh - 1.01, box.width - 1, inFirst, inLast);
-    if (opaque || inFirst > inLast) {
-      inFirst = last + 1;
-      inLast = last;
-    }
-    inFirst = std::max(inFirst, first);
-    // 16.16 fixed point from here, stepped per pixel.
-    auto fixed = [](double v) { return int64_t(std::floor(v * 65536 + 0.5)); };
-    const int64_t fdu = fixed(du), fdv = fixed(dv);
-    int64_t fu = fixed(u0 + du * first), fv = fixed(v0 + dv * first);
-    auto edge = [&](int i) {
-      const int x = int(fu >> 16), y = int(fv >> 16);
-      if (x < -1 || y < -1 || x >= sw || y >= sh) return;
-      row[i] = Bilinear(Texel(src, sstride, sw, sh, x, y, opaque), Texel(src, sstride, sw, sh, x + 1, y, opaque),
-                        Texel(src, sstride, sw, sh, x, y + 1, opaque), Texel(src, sstride, sw, sh, x + 1, y + 1, opaque),
-                        int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F));
-    };
-    int i = first;
-    for (; i < inFirst && i <= last; ++i, fu += fdu, fv += fdv) edge(i);
-    for (; i <= inLast; ++i, fu += fdu, fv += fdv) {
-      const unsigned char* top = src + size_t(fv >> 16) * size_t(sstride) + size_t(fu >> 16) * 4;
-      uint64_t t, b;
-      std::memcpy(&t, top, 8);
-      std::memcpy(&b, top + sstride, 8);
-      // The picture starts clear: clear neighbours leave it so.
-      if ((t | b) != 0) row[i] = BilinearInside(top, top + sstride, int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F));
-    }
-    for (; i <= last; ++i, fu += fdu, fv += fdv) edge(i);
+  TurnTarget target;
+  target.data = cairo_image_surface_get_data(out);
+  target.stride = cairo_image_surface_get_stride(out);
+  target.originX = target.x0 = box.x;
+  target.originY = target.y0 = box.y;
+  target.x1 = box.x + box.width;
+  target.y1 = box.y + box.height;
+  if (!TurnPictureInto(source, imageToDevice, box, target)) {
+    cairo_surface_destroy(out);
+    return nullptr;
   }
   cairo_surface_mark_dirty(out);
   return out;

@@ -14,10 +14,28 @@ struct PixelBox {
 // origin) can touch under imageToDevice with bilinear sampling.
 PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int height);
 
-// A new ARGB picture of the box's size holding the source sampled bilinearly at each box pixel's
-// centre through the inverse of imageToDevice, transparent outside the source: drawn at the
-// box's corner with plain OVER it gives what a bilinear draw of the turned source gives. Null
-// when the source is not an ARGB32 or RGB24 image or the matrix cannot be inverted.
+// Where turned pixels go: ARGB32 rows whose first pixel lies at device (originX, originY), of
+// which only [x0, x1) x [y0, y1) is written. With blend, each pixel is drawn OVER what is there
+// (what Cairo's compositor gives); without, pixels are stored and clear ones left alone.
+struct TurnTarget {
+  unsigned char* data = nullptr;
+  int stride = 0;
+  int originX = 0, originY = 0;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool blend = false;
+};
+
+// The source sampled bilinearly at each box pixel's centre through the inverse of imageToDevice,
+// transparent outside the source, written to the target: blended there it gives what a bilinear
+// draw of the turned source gives. False (nothing written) when the source is not an ARGB32 or
+// RGB24 image, the matrix cannot be inverted or the box is too large.
+bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
+                     const TurnTarget& target);
+
+// The same into a new ARGB picture of the box's size; null where TurnPictureInto refuses.
 cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box);
+
+// Tests compare the vector kernels with the plain one.
+void UseWideTurnKernel(bool wide);
 
 }  // namespace Gdiplus::detail

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/gdiplus/matrix.h"
+#include "platform/gdiplus/turned_picture.h"
 #include "tests/platform/gdiplus/canvas.h"
 
 namespace {
@@ -133,6 +137,130 @@ TEST(TurnedImage, LongThinAndFarAwayPicturesDrawAsCairoDoes) {
   far.g.SetTransform(&farTurn);
   far.g.DrawImage(picture.get(), 3e9f, 3e9f, 12.0f, 40.0f);
   EXPECT_EQ(far.Bytes(), std::vector<unsigned char>(far.Bytes().size(), 0));
+}
+
+// Where two canvases' bytes first differ, for failure messages.
+std::string FirstDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, int stride) {
+  for (size_t i = 0; i < a.size() && i < b.size(); i += 4)
+    if (std::memcmp(&a[i], &b[i], 4) != 0) {
+      char text[96];
+      std::snprintf(text, sizeof text, "pixel %d, %d: %02x%02x%02x%02x against %02x%02x%02x%02x", int(i % stride / 4),
+                    int(i / stride), a[i + 3], a[i + 2], a[i + 1], a[i], b[i + 3], b[i + 2], b[i + 1], b[i]);
+      return text;
+    }
+  return a.size() == b.size() ? "" : "sizes differ";
+}
+
+// Translucent colours everywhere, so blending rounds differently from storing.
+void Noise(Canvas& c) {
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      const BYTE a = BYTE((x * 37 + y * 91) % 256);
+      c.bitmap.SetPixel(x, y, Color(a, BYTE(x * 7 % 256), BYTE(y * 11 % 256), BYTE((x + y) * 5 % 256)));
+    }
+}
+
+// The turned picture sampled into a box of its own, then composited by Cairo: what drawing
+// straight into the target must equal, byte for byte.
+void TwoStepDraw(Canvas& c, const Bitmap& picture, const cairo_matrix_t& toDevice, const RectF* clip) {
+  const detail::PixelBox box = detail::TurnedPictureBox(toDevice, int(picture.GetWidth()), int(picture.GetHeight()));
+  cairo_surface_t* turned = detail::TurnPicture(picture.Surface(), toDevice, box);
+  ASSERT_NE(turned, nullptr);
+  cairo_t* cr = cairo_create(c.bitmap.Surface());
+  if (clip) {
+    cairo_rectangle(cr, clip->X, clip->Y, clip->Width, clip->Height);
+    cairo_clip(cr);
+  }
+  cairo_set_source_surface(cr, turned, box.x, box.y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(turned);
+}
+
+TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
+  const float angles[] = {0.0001f, 17.5f, 45, 90.0001f, 133.3f, 200, 315.7f};
+  const RectF clip(10, 6, 37, 41);
+  for (const bool wide : {true, false}) {
+    detail::UseWideTurnKernel(wide);
+    for (const bool translucent : {false, true}) {
+      const std::unique_ptr<Bitmap> picture = MarginPicture(13, 41, translucent);
+      for (const float angle : angles) {
+        for (const bool clipped : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << "angle " << angle << (translucent ? " translucent" : " opaque")
+                                            << (wide ? " wide" : " plain") << (clipped ? " clipped" : ""));
+          Canvas direct(64, 64), twoStep(64, 64);
+          Noise(direct);
+          Noise(twoStep);
+          const Matrix turn = Turn(angle, PointF(30.3f, 33.6f));
+          if (clipped) direct.g.SetClip(clip);
+          direct.g.SetTransform(&turn);
+          ASSERT_EQ(direct.g.DrawImage(picture.get(), 24.3f, 9.6f, 13.0f, 41.0f), Ok);
+          REAL e[6];
+          turn.GetElements(e);
+          cairo_matrix_t toDevice;
+          cairo_matrix_init(&toDevice, e[0], e[1], e[2], e[3], e[4], e[5]);
+          cairo_matrix_t place;
+          cairo_matrix_init_translate(&place, double(24.3f), double(9.6f));
+          cairo_matrix_multiply(&toDevice, &place, &toDevice);
+          TwoStepDraw(twoStep, *picture, toDevice, clipped ? &clip : nullptr);
+          ASSERT_EQ(FirstDifference(direct.Bytes(), twoStep.Bytes(), 256), "");
+        }
+      }
+    }
+  }
+  detail::UseWideTurnKernel(true);
+}
+
+TEST(TurnedImage, WideAndPlainKernelsGiveTheSameBytes) {
+  // Long rows (more than one four-pixel step), opaque RGB24 and translucent sources, a target
+  // window cutting the box, storing and blending.
+  Bitmap rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 30, 90));
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 30; ++x) rgb.SetPixel(x, y, Color(255, BYTE(x * 8), BYTE(y * 2), BYTE(x * y % 256)));
+  const std::unique_ptr<Bitmap> translucent = MarginPicture(30, 90, true);
+  for (const Bitmap* picture : {static_cast<const Bitmap*>(&rgb), static_cast<const Bitmap*>(translucent.get())}) {
+    for (const float angle : {3.0f, 61.0f, 178.0f, 289.0f}) {
+      for (const bool blend : {false, true}) {
+        SCOPED_TRACE(::testing::Message() << "angle " << angle << (blend ? " blend" : " store"));
+        const Matrix turn = Turn(angle, PointF(50, 50));
+        REAL e[6];
+        turn.GetElements(e);
+        cairo_matrix_t toDevice;
+        cairo_matrix_init(&toDevice, e[0], e[1], e[2], e[3], e[4], e[5]);
+        cairo_matrix_translate(&toDevice, 35.25, 5.5);
+        const detail::PixelBox box = detail::TurnedPictureBox(toDevice, 30, 90);
+        std::vector<unsigned char> out[2];
+        for (const bool wide : {true, false}) {
+          detail::UseWideTurnKernel(wide);
+          Canvas c(100, 100);
+          Noise(c);
+          cairo_surface_flush(c.bitmap.Surface());
+          detail::TurnTarget target;
+          target.data = cairo_image_surface_get_data(c.bitmap.Surface());
+          target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
+          target.x0 = 20;
+          target.y0 = 15;
+          target.x1 = 83;
+          target.y1 = 100;
+          target.blend = blend;
+          ASSERT_TRUE(detail::TurnPictureInto(picture->Surface(), toDevice, box, target));
+          cairo_surface_mark_dirty(c.bitmap.Surface());
+          out[wide] = c.Bytes();
+          // Nothing outside the window.
+          Canvas untouched(100, 100);
+          Noise(untouched);
+          const std::vector<unsigned char> before = untouched.Bytes();
+          for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+              if (x < 20 || x >= 83 || y < 15)
+                ASSERT_EQ(std::memcmp(&out[wide][size_t(y) * target.stride + x * 4], &before[size_t(y) * target.stride + x * 4], 4), 0)
+                    << x << ", " << y;
+        }
+        EXPECT_EQ(FirstDifference(out[1], out[0], 400), "");
+      }
+    }
+  }
+  detail::UseWideTurnKernel(true);
 }
 
 }  // namespace
