@@ -198,7 +198,7 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
       box = detail::TurnedPictureBox(imageToDevice, int(sw), int(sh));
       // Straight into the target's pixels where Cairo would only composite onto them.
       detail::DirectTarget direct;
-      if (detail::DirectTargetOf(cr_, clip_.has_value(), direct) && direct.surface != source) {
+      if (detail::DirectTargetOf(cr_, hasClip, direct) && direct.surface != source) {
         detail::TurnTarget into;
         into.data = direct.data;
         into.stride = direct.stride;
@@ -216,13 +216,11 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
       // Done: the turned pixels are in the target.
     } else if (turned) {
       // Turned ahead: one plain composite on whole pixels.
-      if (!BlendDirect(cr_, hasClip, turned, 0, 0, box.width, box.height, box.x, box.y)) {
-        cairo_identity_matrix(cr_);
-        cairo_set_source_surface(cr_, turned, box.x, box.y);
-        cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
-        cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
-        cairo_fill(cr_);
-      }
+      cairo_identity_matrix(cr_);
+      cairo_set_source_surface(cr_, turned, box.x, box.y);
+      cairo_rectangle(cr_, box.x, box.y, box.width, box.height);
+      cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+      cairo_fill(cr_);
       cairo_surface_destroy(turned);
     } else if (!(exact && alpha >= 1 && DrawExactDirect(cr_, hasClip, source, ctm, dest, sx, sy, sw, sh))) {
       cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);

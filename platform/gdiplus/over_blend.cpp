@@ -1,9 +1,9 @@
 #include "platform/gdiplus/over_blend.h"
 
 #include <atomic>
-#include <cstring>
+#include <cstdint>
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define DV_OVER_X86 1
 #endif
@@ -133,6 +133,8 @@ bool HasAvx2() {
   return has;
 }
 
+bool UseAvx2() { return !forcePlain.load(std::memory_order_relaxed) && HasAvx2(); }
+
 #else
 
 void OverRowPlain(std::uint32_t* dst, const std::uint32_t* src, int width) { OverRowScalar(dst, src, width); }
@@ -143,25 +145,7 @@ void CopyOpaqueRow(std::uint32_t* dst, const std::uint32_t* src, int width) {
 
 #endif
 
-bool UseAvx2() {
-#if DV_OVER_X86
-  return !forcePlain.load(std::memory_order_relaxed) && HasAvx2();
-#else
-  return false;
-#endif
-}
-
 }  // namespace
-
-void OverRow(std::uint32_t* dst, const std::uint32_t* src, int width) {
-#if DV_OVER_X86
-  if (UseAvx2()) {
-    OverBlendAvx2(reinterpret_cast<unsigned char*>(dst), 0, reinterpret_cast<const unsigned char*>(src), 0, width, 1);
-    return;
-  }
-#endif
-  OverRowPlain(dst, src, width);
-}
 
 void OverBlend(unsigned char* dst, int dstStride, const unsigned char* src, int srcStride, int width, int height,
                bool opaqueSource) {
