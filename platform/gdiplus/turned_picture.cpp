@@ -61,6 +61,12 @@ inline void Put(uint32_t* px, uint32_t s, bool blend) {
   *px = (!blend || (s >> 24) == 0xFF) ? s : Over(s, *px);
 }
 
+// floor for values well within 64 bits, without a library call.
+inline double FloorOf(double x) {
+  const double t = double(int64_t(x));
+  return t - double(t > x);
+}
+
 // The pixels i of a row whose source coordinate a + step * i lies strictly between lo and hi.
 class Reach {
  public:
@@ -76,8 +82,10 @@ class Reach {
     }
     double i0 = (lo_ - a) * inverse_, i1 = (hi_ - a) * inverse_;
     if (i0 > i1) std::swap(i0, i1);
-    first = std::max(first, int(std::clamp(std::floor(i0) + 1, -1.0, double(limit) + 1)));
-    last = std::min(last, int(std::clamp(std::ceil(i1) - 1, -1.0, double(limit) + 1)));
+    // Clamped first: the ends only matter within the row.
+    const double far = double(limit) + 2;
+    first = std::max(first, int(FloorOf(std::clamp(i0, -2.0, far))) + 1);
+    last = std::min(last, -int(FloorOf(-std::clamp(i1, -2.0, far))) - 1);
   }
 
  private:
@@ -196,6 +204,79 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   InnerPlain(rest);
 }
 
+// Bilinear weighting of one unpacked gather half: four words of the left and four of the right
+// neighbour per 16-byte lane, both rows; the result is a pixel's four channels per lane.
+__attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i wyPair, __m256i wxPair, __m256i t16,
+                                                                       __m256i b16, __m256i pick) {
+  // t * (128 - wy) + b * wy, within signed 16 bits.
+  const __m256i vert = _mm256_add_epi16(_mm256_slli_epi16(t16, 7),
+                                        _mm256_mullo_epi16(_mm256_sub_epi16(b16, t16), _mm256_permutevar8x32_epi32(wyPair, pick)));
+  const __m256i pairs = _mm256_unpacklo_epi16(vert, _mm256_srli_si256(vert, 8));
+  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_permutevar8x32_epi32(wxPair, pick)), 14);
+}
+
+// Eight pixels a step, the rest four at a time.
+__attribute__((target("avx2"))) void InnerWide8(const InnerRun& r) {
+  const int n8 = r.count & ~7;
+  // The positions fit 32 bits: the source is at most kMaxSide a side.
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fu)), _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(r.du))));
+  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fv)), _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(r.dv))));
+  const __m256i du8 = _mm256_set1_epi32(int32_t(r.du * 8)), dv8 = _mm256_set1_epi32(int32_t(r.dv * 8));
+  const __m256i stride = _mm256_set1_epi32(r.stride), seven = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128);
+  // Which pixel's weights each 16-byte lane of an unpacked gather needs: a gather of pixels
+  // 0 to 3 holds 0 and 1 in its low lane, 2 and 3 in its high one.
+  const __m256i pick0 = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), pick1 = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+  const __m256i pick2 = _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), pick3 = _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
+                                              6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+  const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
+  const long long* top = reinterpret_cast<const long long*>(r.src);
+  const long long* bottom = reinterpret_cast<const long long*>(r.src + r.stride);
+  for (int i = 0; i < n8; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), stride),
+                                             _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
+    const __m128i lowOffsets = _mm256_castsi256_si128(offsets), highOffsets = _mm256_extracti128_si256(offsets, 1);
+    const __m256i t0 = _mm256_i32gather_epi64(top, lowOffsets, 1), t1 = _mm256_i32gather_epi64(top, highOffsets, 1);
+    const __m256i b0 = _mm256_i32gather_epi64(bottom, lowOffsets, 1), b1 = _mm256_i32gather_epi64(bottom, highOffsets, 1);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
+    if (_mm256_testz_si256(any, any)) continue;
+    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), seven);
+    const __m256i wyPair = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+    const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 16));
+    const __m256i p0 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(b0, zero), pick0);
+    const __m256i p1 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(b0, zero), pick1);
+    const __m256i p2 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t1, zero), _mm256_unpacklo_epi8(b1, zero), pick2);
+    const __m256i p3 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t1, zero), _mm256_unpackhi_epi8(b1, zero), pick3);
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
+    const __m256i px = _mm256_permute4x64_epi64(bytes, 0xD8);
+    __m256i* out = reinterpret_cast<__m256i*>(r.out + i);
+    if (!r.blend) {
+      const __m256i clear = _mm256_cmpeq_epi32(px, zero);
+      _mm256_storeu_si256(out, _mm256_or_si256(_mm256_and_si256(clear, _mm256_loadu_si256(out)), px));
+      continue;
+    }
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, opaque), opaque)) == -1) {
+      _mm256_storeu_si256(out, px);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(out);
+    const __m256i d0 = _mm256_unpacklo_epi8(d, zero), d1 = _mm256_unpackhi_epi8(d, zero);
+    const __m256i ia0 = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_unpacklo_epi8(px, zero), alphaWords), _mm256_set1_epi16(0xFF));
+    const __m256i ia1 = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_unpackhi_epi8(px, zero), alphaWords), _mm256_set1_epi16(0xFF));
+    const __m256i m0 = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(d0, ia0), _mm256_set1_epi16(0x80)), _mm256_set1_epi16(0x101));
+    const __m256i m1 = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(d1, ia1), _mm256_set1_epi16(0x80)), _mm256_set1_epi16(0x101));
+    _mm256_storeu_si256(out, _mm256_adds_epu8(px, _mm256_packus_epi16(m0, m1)));
+  }
+  InnerRun rest = r;
+  rest.fu += r.du * n8;
+  rest.fv += r.dv * n8;
+  rest.out += n8;
+  rest.count -= n8;
+  InnerWide(rest);
+}
+
 bool WideSupported() {
   static const bool supported = __builtin_cpu_supports("avx2");
   return supported;
@@ -276,10 +357,11 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 
   void (*inner)(const InnerRun&) = InnerPlain;
 #if defined(__x86_64__)
-  if (g_wideWanted && WideSupported()) inner = InnerWide;
+  if (g_wideWanted && WideSupported()) inner = InnerWide8;
 #endif
   const double du = toImage.xx, dv = toImage.yx;
-  auto fixed = [](double v) { return int64_t(std::floor(v * 65536 + 0.5)); };
+  // Positions in reach lie well within 32 bits here.
+  auto fixed = [](double v) { return int64_t(FloorOf(std::clamp(v * 65536 + 0.5, -0x1p40, 0x1p40))); };
   const int64_t fdu = fixed(du), fdv = fixed(dv);
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
@@ -290,10 +372,9 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 
   for (int y = rowFirst; y < rowEnd; ++y) {
     // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
-    double u0 = box.x + 0.5, v0 = y + 0.5;
-    cairo_matrix_transform_point(&toImage, &u0, &v0);
-    u0 -= 0.5;
-    v0 -= 0.5;
+    const double cx = box.x + 0.5, cy = y + 0.5;
+    const double u0 = toImage.xx * cx + toImage.xy * cy + toImage.x0 - 0.5;
+    const double v0 = toImage.yx * cx + toImage.yy * cy + toImage.y0 - 0.5;
     // The row's span within the whole box, whatever part the target takes.
     int first = 0, last = box.width - 1;
     uReach.Narrow(u0, box.width - 1, first, last);
