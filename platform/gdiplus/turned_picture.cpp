@@ -204,6 +204,17 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   InnerPlain(rest);
 }
 
+// Four pixels' pairs of neighbours in one row, offset bytes on from each pixel's top left one:
+// lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3.
+__attribute__((target("avx2"), always_inline)) inline __m128i TwoPairs(const unsigned char* a, const unsigned char* b) {
+  return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
+                                       reinterpret_cast<const double*>(b)));
+}
+__attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(const unsigned char* const* p, int offset) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(p[0] + offset, p[1] + offset)),
+                                 TwoPairs(p[2] + offset, p[3] + offset), 1);
+}
+
 // Bilinear weighting of one unpacked gather half: four words of the left and four of the right
 // neighbour per 16-byte lane, both rows; the result is a pixel's four channels per lane.
 __attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i wyPair, __m256i wxPair, __m256i t16,
@@ -237,9 +248,12 @@ __attribute__((target("avx2"))) void InnerWide8(const InnerRun& r) {
   for (int i = 0; i < n8; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
     const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), stride),
                                              _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
-    const __m128i lowOffsets = _mm256_castsi256_si128(offsets), highOffsets = _mm256_extracti128_si256(offsets, 1);
-    const __m256i t0 = _mm256_i32gather_epi64(top, lowOffsets, 1), t1 = _mm256_i32gather_epi64(top, highOffsets, 1);
-    const __m256i b0 = _mm256_i32gather_epi64(bottom, lowOffsets, 1), b1 = _mm256_i32gather_epi64(bottom, highOffsets, 1);
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+    const unsigned char* ps[8];
+    for (int k = 0; k < 8; ++k) ps[k] = r.src + at[k];
+    const __m256i t0 = NeighbourPairs(ps, 0), t1 = NeighbourPairs(ps + 4, 0);
+    const __m256i b0 = NeighbourPairs(ps, r.stride), b1 = NeighbourPairs(ps + 4, r.stride);
     const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
     if (_mm256_testz_si256(any, any)) continue;
     const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), seven);
@@ -370,6 +384,10 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   // ring the ends of a span that would reach outside its memory give nothing and are dropped.
   const Reach uReach(du, -1, sw), vReach(dv, -1, sh);
 
+  // Every row's run first, then the pixels: the rows' set-up then overlaps.
+  thread_local std::vector<InnerRun> runs;
+  runs.clear();
+  const int shift = box.x - target.originX;
   for (int y = rowFirst; y < rowEnd; ++y) {
     // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
     const double cx = box.x + 0.5, cy = y + 0.5;
@@ -391,12 +409,12 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
     while (from <= to && !inMemory(from)) ++from;
     while (from <= to && !inMemory(to)) --to;
     if (from > to) continue;
-    const int64_t fu = fu0 + fdu * from, fv = fv0 + fdv * from;
     // Box column i lands on pixel shift + i of the target row.
     uint32_t* const rowStart = reinterpret_cast<uint32_t*>(target.data + size_t(y - target.originY) * size_t(target.stride));
-    const int shift = box.x - target.originX;
-    inner(InnerRun{src, stride, fu, fv, fdu, fdv, rowStart + (shift + from), to - from + 1, target.blend});
+    runs.push_back(InnerRun{src, stride, fu0 + fdu * from, fv0 + fdv * from, fdu, fdv, rowStart + (shift + from),
+                            to - from + 1, target.blend});
   }
+  for (const InnerRun& run : runs) inner(run);
   return true;
 }
 
