@@ -1,5 +1,7 @@
 #include "platform/gdiplus/turned_picture.h"
 
+#include "platform/gdiplus/over_pixels.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -44,21 +46,9 @@ inline uint32_t BilinearPair(const unsigned char* top, const unsigned char* bott
 }
 #endif
 
-// Premultiplied source over destination, rounded as Cairo's compositor rounds.
-inline uint32_t Over(uint32_t s, uint32_t d) {
-  const uint32_t ia = 255 - (s >> 24);
-  uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    uint32_t t = ((d >> shift) & 0xFF) * ia + 0x80;
-    t = (t + (t >> 8)) >> 8;
-    out |= std::min<uint32_t>(255, t + ((s >> shift) & 0xFF)) << shift;
-  }
-  return out;
-}
-
 inline void Put(uint32_t* px, uint32_t s, bool blend) {
   if (!s) return;
-  *px = (!blend || (s >> 24) == 0xFF) ? s : Over(s, *px);
+  *px = (!blend || (s >> 24) == 0xFF) ? s : OverPixel(s, *px);
 }
 
 // floor for values well within 64 bits, without a library call.
@@ -146,8 +136,6 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   const __m128i stride = _mm_set1_epi32(r.stride), seven = _mm_set1_epi32(0x7F);
   const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
-                                              6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
   const long long* top = reinterpret_cast<const long long*>(r.src);
   const long long* bottom = reinterpret_cast<const long long*>(r.src + r.stride);
   for (int i = 0; i < n4; i += 4, u = _mm_add_epi32(u, du4), v = _mm_add_epi32(v, dv4)) {
@@ -188,13 +176,7 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
       _mm_storeu_si128(out, px);
       continue;
     }
-    const __m256i d16 = _mm256_cvtepu8_epi16(_mm_loadu_si128(out));
-    const __m256i ia = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_cvtepu8_epi16(px), alphaWords),
-                                        _mm256_set1_epi16(0xFF));
-    __m256i m = _mm256_adds_epu16(_mm256_mullo_epi16(d16, ia), _mm256_set1_epi16(0x80));
-    m = _mm256_mulhi_epu16(m, _mm256_set1_epi16(0x101));
-    const __m128i scaled = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(m, m), 0x08));
-    _mm_storeu_si128(out, _mm_adds_epu8(px, scaled));
+    _mm_storeu_si128(out, Over4(px, _mm_loadu_si128(out)));
   }
   InnerRun rest = r;
   rest.fu += r.du * n4;
@@ -235,16 +217,12 @@ __attribute__((target("avx2"))) void InnerWide8(const InnerRun& r) {
   __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fv)), _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(r.dv))));
   const __m256i du8 = _mm256_set1_epi32(int32_t(r.du * 8)), dv8 = _mm256_set1_epi32(int32_t(r.dv * 8));
   const __m256i stride = _mm256_set1_epi32(r.stride), seven = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128);
-  // Which pixel's weights each 16-byte lane of an unpacked gather needs: a gather of pixels
-  // 0 to 3 holds 0 and 1 in its low lane, 2 and 3 in its high one.
+  // Which pixel's weights each 16-byte lane of unpacked neighbours needs: pixels 0 to 3 hold 0
+  // and 1 in the low lane, 2 and 3 in the high one.
   const __m256i pick0 = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), pick1 = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
   const __m256i pick2 = _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), pick3 = _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7);
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7,
-                                              6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
   const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
-  const long long* top = reinterpret_cast<const long long*>(r.src);
-  const long long* bottom = reinterpret_cast<const long long*>(r.src + r.stride);
   for (int i = 0; i < n8; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
     const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), stride),
                                              _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
@@ -275,13 +253,7 @@ __attribute__((target("avx2"))) void InnerWide8(const InnerRun& r) {
       _mm256_storeu_si256(out, px);
       continue;
     }
-    const __m256i d = _mm256_loadu_si256(out);
-    const __m256i d0 = _mm256_unpacklo_epi8(d, zero), d1 = _mm256_unpackhi_epi8(d, zero);
-    const __m256i ia0 = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_unpacklo_epi8(px, zero), alphaWords), _mm256_set1_epi16(0xFF));
-    const __m256i ia1 = _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_unpackhi_epi8(px, zero), alphaWords), _mm256_set1_epi16(0xFF));
-    const __m256i m0 = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(d0, ia0), _mm256_set1_epi16(0x80)), _mm256_set1_epi16(0x101));
-    const __m256i m1 = _mm256_mulhi_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(d1, ia1), _mm256_set1_epi16(0x80)), _mm256_set1_epi16(0x101));
-    _mm256_storeu_si256(out, _mm256_adds_epu8(px, _mm256_packus_epi16(m0, m1)));
+    _mm256_storeu_si256(out, Over8(px, _mm256_loadu_si256(out)));
   }
   InnerRun rest = r;
   rest.fu += r.du * n8;
