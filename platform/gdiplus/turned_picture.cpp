@@ -186,18 +186,20 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   InnerPlain(rest);
 }
 
-// Four pixels' pairs of neighbours in one row, offset bytes on from each pixel's top left one:
-// lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3.
+// Two pixels' pairs of neighbours, each eight bytes from its address.
 __attribute__((target("avx2"), always_inline)) inline __m128i TwoPairs(const unsigned char* a, const unsigned char* b) {
   return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
                                        reinterpret_cast<const double*>(b)));
 }
+
+// Four pixels' pairs of neighbours in one row, offset bytes on from each pixel's top left one:
+// lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3.
 __attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(const unsigned char* const* p, int offset) {
   return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(p[0] + offset, p[1] + offset)),
                                  TwoPairs(p[2] + offset, p[3] + offset), 1);
 }
 
-// Bilinear weighting of one unpacked gather half: four words of the left and four of the right
+// Bilinear weighting of one unpacked half of the neighbours: four words of the left and four of the right
 // neighbour per 16-byte lane, both rows; the result is a pixel's four channels per lane.
 __attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i wyPair, __m256i wxPair, __m256i t16,
                                                                        __m256i b16, __m256i pick) {
