@@ -124,7 +124,20 @@ void InnerPlain(const InnerRun& r) {
 }
 
 #if defined(__x86_64__)
-// Four pixels a step: both neighbour pairs gathered, the two weightings on 16-bit lanes.
+// Two pixels' pairs of neighbours, each eight bytes from its address.
+__attribute__((target("avx2"), always_inline)) inline __m128i TwoPairs(const unsigned char* a, const unsigned char* b) {
+  return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
+                                       reinterpret_cast<const double*>(b)));
+}
+
+// Four pixels' pairs of neighbours in one row, offset bytes on from each pixel's top left one:
+// lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3.
+__attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(const unsigned char* const* p, int offset) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(p[0] + offset, p[1] + offset)),
+                                 TwoPairs(p[2] + offset, p[3] + offset), 1);
+}
+
+// Four pixels a step: both neighbour pairs loaded, the two weightings on 16-bit lanes.
 __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   const int n4 = r.count & ~3;
   // The positions fit 32 bits: the source is at most kMaxSide a side.
@@ -136,14 +149,14 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   const __m128i stride = _mm_set1_epi32(r.stride), seven = _mm_set1_epi32(0x7F);
   const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
   const __m256i zero = _mm256_setzero_si256();
-  const long long* top = reinterpret_cast<const long long*>(r.src);
-  const long long* bottom = reinterpret_cast<const long long*>(r.src + r.stride);
   for (int i = 0; i < n4; i += 4, u = _mm_add_epi32(u, du4), v = _mm_add_epi32(v, dv4)) {
     const __m128i offsets =
         _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(v, 16), stride), _mm_slli_epi32(_mm_srai_epi32(u, 16), 2));
-    // Lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3: each a left and a right neighbour.
-    const __m256i t = _mm256_i32gather_epi64(top, offsets, 1);
-    const __m256i b = _mm256_i32gather_epi64(bottom, offsets, 1);
+    alignas(16) int32_t at[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
+    const unsigned char* const ps[4] = {r.src + at[0], r.src + at[1], r.src + at[2], r.src + at[3]};
+    const __m256i t = NeighbourPairs(ps, 0);
+    const __m256i b = NeighbourPairs(ps, r.stride);
     const __m256i any = _mm256_or_si256(t, b);
     if (_mm256_testz_si256(any, any)) continue;
     const __m128i wx = _mm_and_si128(_mm_srli_epi32(u, 9), seven), wy = _mm_and_si128(_mm_srli_epi32(v, 9), seven);
@@ -184,19 +197,6 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   rest.out += n4;
   rest.count -= n4;
   InnerPlain(rest);
-}
-
-// Two pixels' pairs of neighbours, each eight bytes from its address.
-__attribute__((target("avx2"), always_inline)) inline __m128i TwoPairs(const unsigned char* a, const unsigned char* b) {
-  return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
-                                       reinterpret_cast<const double*>(b)));
-}
-
-// Four pixels' pairs of neighbours in one row, offset bytes on from each pixel's top left one:
-// lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3.
-__attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(const unsigned char* const* p, int offset) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(p[0] + offset, p[1] + offset)),
-                                 TwoPairs(p[2] + offset, p[3] + offset), 1);
 }
 
 // Bilinear weighting of one unpacked half of the neighbours: four words of the left and four of the right
