@@ -1,8 +1,9 @@
 // The main of every benchmark program. It adds the reference every figure is read against, a
-// 400 x 400 picture copied 1:1 onto a canvas of the same size, and reports each figure as a
+// 400 x 400 opaque picture copied 1:1 onto a canvas of the same size, and reports each figure as a
 // multiple of it: as a table at the end of the run, or appended to the file named by
 // DV_BENCH_SUMMARY, where scripts/bench gathers the figures of all programs into one table.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@ namespace {
 
 const char kReference[] = "FullSizeImageCopy";
 
+// The copy is Cairo's own composite of the picture over the canvas, not our drawing code: the
+// unit must not move when our image drawing gets faster.
 void FullSizeImageCopy(benchmark::State& state) {
   Gdiplus::Bitmap picture(400, 400);
   {
@@ -23,11 +26,14 @@ void FullSizeImageCopy(benchmark::State& state) {
     g.Clear(Gdiplus::Color(0xFF336699u));
   }
   Gdiplus::Bitmap canvas(400, 400);
-  Gdiplus::Graphics g(&canvas);
+  cairo_t* cr = cairo_create(canvas.Surface());
+  cairo_set_source_surface(cr, picture.Surface(), 0, 0);
   for (auto _ : state) {
-    g.DrawImage(&picture, 0.0f, 0.0f);
+    cairo_paint(cr);
+    cairo_surface_flush(canvas.Surface());
     benchmark::ClobberMemory();
   }
+  cairo_destroy(cr);
 }
 
 // CPU time, not wall time: the figures stay comparable on a machine busy with other work.

@@ -1,6 +1,7 @@
 // One live frame of a typical gauge drawn from the render cache into a preview's frame buffer,
-// next to the copy of one full-size picture into the same buffer: the frame's cost is read as a
-// multiple of that copy (LiveFrame / FullSizeCopy).
+// next to the copy of one full-size picture into the same buffer by our own drawing code
+// (FullSizeCopy). The summary reads every figure, these included, against Cairo's own copy of
+// such a picture (bench_main).
 #include <benchmark/benchmark.h>
 
 #include "live/gauge_binding.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kSize = 400;
 
-// The reference: one opaque 400 x 400 picture drawn at the origin of the frame buffer.
+// One opaque 400 x 400 picture drawn at the origin of the frame buffer.
 void FullSizeCopy(benchmark::State& state) {
   MemoryDC frame;
   MemoryDC::Create(frame, kSize, kSize);
