@@ -196,6 +196,10 @@ __attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
   rest.fv += r.dv * n4;
   rest.out += n4;
   rest.count -= n4;
+  // The plain kernel's SSE code would otherwise run, and leave later code running, with the
+  // upper halves dirty, which slows SSE code severalfold on some processors; the compiler does
+  // not always clear them here.
+  _mm256_zeroupper();
   InnerPlain(rest);
 }
 
@@ -354,9 +358,14 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
-  // Positions whose neighbours can give ink lie strictly between -1 and the side; for a clear
-  // ring the ends of a span that would reach outside its memory give nothing and are dropped.
-  const Reach uReach(du, -1, sw), vReach(dv, -1, sh);
+  // Positions whose neighbours can give ink lie strictly between -1 and the side. Within a
+  // clear ring they lie strictly between 0 and the side less one: nearer the ring a position
+  // weighs its inside neighbour by 0 (it is less than 1/128 of a pixel in). On rows of up to
+  // 900 pixels the fixed-point steps stray from these positions by less than 1/128 of a pixel,
+  // which both bounds allow for; the ends of a span that would still leave the memory give
+  // nothing and are dropped below.
+  const bool tight = lowest == 0 && box.width <= 900;
+  const Reach uReach(du, tight ? 0 : -1, tight ? sw - 0.99 : sw), vReach(dv, tight ? 0 : -1, tight ? sh - 0.99 : sh);
 
   // Every row's run first, then the pixels: the rows' set-up then overlaps.
   thread_local std::vector<InnerRun> runs;
