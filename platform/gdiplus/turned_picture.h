@@ -1,7 +1,8 @@
 #pragma once
-// A small picture turned onto the device grid ahead of compositing: Cairo composites a turned
-// picture one row of its outline at a time, which costs more than the pixels for the small
-// pictures a gauge turns on every frame (needles, marks, knob faces).
+// A small picture turned by sampling it on the device grid, straight into the target's pixels
+// (or into a picture of its own where the target cannot be written directly): Cairo composites
+// a turned picture one row of its outline at a time, which costs more than the pixels for the
+// small pictures a gauge turns on every frame (needles, marks, knob faces).
 #include <cairo.h>
 
 namespace Gdiplus::detail {
