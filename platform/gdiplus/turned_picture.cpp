@@ -1,5 +1,6 @@
 #include "platform/gdiplus/turned_picture.h"
 
+#include "platform/gdiplus/ink_outline.h"
 #include "platform/gdiplus/over_pixels.h"
 
 #include <algorithm>
@@ -52,35 +53,18 @@ inline void Put(uint32_t* px, uint32_t s, bool blend) {
 }
 
 // floor for values well within 64 bits, without a library call.
+// floor for values well within 64 bits, without a library call or a branch (the fractions of
+// a turned picture's row ends are as good as random).
 inline double FloorOf(double x) {
+#if defined(__x86_64__)
+  const __m128d v = _mm_set_sd(x);
+  const __m128d t = _mm_cvtsi64_sd(v, _mm_cvttsd_si64(v));
+  return _mm_cvtsd_f64(_mm_sub_sd(t, _mm_and_pd(_mm_cmplt_sd(v, t), _mm_set_sd(1.0))));
+#else
   const double t = double(int64_t(x));
   return t - double(t > x);
+#endif
 }
-
-// The pixels i of a row whose source coordinate a + step * i lies strictly between lo and hi.
-class Reach {
- public:
-  Reach(double step, double lo, double hi) : step_(step), lo_(lo), hi_(hi), inverse_(step != 0 ? 1 / step : 0) {}
-  // Narrows [first, last] to those pixels for a row starting at a; empty when first > last.
-  void Narrow(double a, int limit, int& first, int& last) const {
-    if (step_ == 0) {
-      if (!(a > lo_ && a < hi_)) {
-        first = 0;
-        last = -1;
-      }
-      return;
-    }
-    double i0 = (lo_ - a) * inverse_, i1 = (hi_ - a) * inverse_;
-    if (i0 > i1) std::swap(i0, i1);
-    // Clamped first: the ends only matter within the row.
-    const double far = double(limit) + 2;
-    first = std::max(first, int(FloorOf(std::clamp(i0, -2.0, far))) + 1);
-    last = std::min(last, -int(FloorOf(-std::clamp(i1, -2.0, far))) - 1);
-  }
-
- private:
-  double step_, lo_, hi_, inverse_;
-};
 
 // Whether the picture's outermost pixels are all clear.
 bool ClearRing(const unsigned char* data, int stride, int w, int h) {
@@ -101,25 +85,33 @@ constexpr int kMaxSide = 16384;
 constexpr int64_t kMaxSourcePixels = int64_t(1) << 20;
 constexpr int kMargin = 2;
 
-// A run of pixels whose four neighbours all lie in the source's memory, 16.16 fixed point.
-struct InnerRun {
+// What every run of one draw shares: the source memory, the steps along a row in 16.16 fixed
+// point, and whether pixels are blended.
+struct TurnSource {
   const unsigned char* src;
   int stride;
-  int64_t fu, fv, du, dv;
-  uint32_t* out;
-  int count;
+  int64_t du, dv;
   bool blend;
 };
 
-void InnerPlain(const InnerRun& r) {
-  int64_t fu = r.fu, fv = r.fv;
-  for (int i = 0; i < r.count; ++i, fu += r.du, fv += r.dv) {
-    const unsigned char* top = r.src + ptrdiff_t(fv >> 16) * r.stride + ptrdiff_t(fu >> 16) * 4;
-    uint64_t t, b;
-    std::memcpy(&t, top, 8);
-    std::memcpy(&b, top + r.stride, 8);
-    if ((t | b) != 0)
-      Put(r.out + i, BilinearPair(top, top + r.stride, int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F)), r.blend);
+// A run of pixels whose four neighbours all lie in the source's memory.
+struct InnerRun {
+  int64_t fu, fv;
+  uint32_t* out;
+  int count;
+};
+
+void InnerPlain(const TurnSource& s, const InnerRun* runs, size_t n) {
+  for (const InnerRun* r = runs; r != runs + n; ++r) {
+    int64_t fu = r->fu, fv = r->fv;
+    for (int i = 0; i < r->count; ++i, fu += s.du, fv += s.dv) {
+      const unsigned char* top = s.src + ptrdiff_t(fv >> 16) * s.stride + ptrdiff_t(fu >> 16) * 4;
+      uint64_t t, b;
+      std::memcpy(&t, top, 8);
+      std::memcpy(&b, top + s.stride, 8);
+      if ((t | b) != 0)
+        Put(r->out + i, BilinearPair(top, top + s.stride, int((fu >> 9) & 0x7F), int((fv >> 9) & 0x7F)), s.blend);
+    }
   }
 }
 
@@ -137,72 +129,6 @@ __attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(con
                                  TwoPairs(p[2] + offset, p[3] + offset), 1);
 }
 
-// Four pixels a step: both neighbour pairs loaded, the two weightings on 16-bit lanes.
-__attribute__((target("avx2"))) void InnerWide(const InnerRun& r) {
-  const int n4 = r.count & ~3;
-  // The positions fit 32 bits: the source is at most kMaxSide a side.
-  __m128i u = _mm_add_epi32(_mm_set1_epi32(int32_t(r.fu)),
-                            _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(int32_t(r.du))));
-  __m128i v = _mm_add_epi32(_mm_set1_epi32(int32_t(r.fv)),
-                            _mm_mullo_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(int32_t(r.dv))));
-  const __m128i du4 = _mm_set1_epi32(int32_t(r.du * 4)), dv4 = _mm_set1_epi32(int32_t(r.dv * 4));
-  const __m128i stride = _mm_set1_epi32(r.stride), seven = _mm_set1_epi32(0x7F);
-  const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-  const __m256i zero = _mm256_setzero_si256();
-  for (int i = 0; i < n4; i += 4, u = _mm_add_epi32(u, du4), v = _mm_add_epi32(v, dv4)) {
-    const __m128i offsets =
-        _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(v, 16), stride), _mm_slli_epi32(_mm_srai_epi32(u, 16), 2));
-    alignas(16) int32_t at[4];
-    _mm_store_si128(reinterpret_cast<__m128i*>(at), offsets);
-    const unsigned char* const ps[4] = {r.src + at[0], r.src + at[1], r.src + at[2], r.src + at[3]};
-    const __m256i t = NeighbourPairs(ps, 0);
-    const __m256i b = NeighbourPairs(ps, r.stride);
-    const __m256i any = _mm256_or_si256(t, b);
-    if (_mm256_testz_si256(any, any)) continue;
-    const __m128i wx = _mm_and_si128(_mm_srli_epi32(u, 9), seven), wy = _mm_and_si128(_mm_srli_epi32(v, 9), seven);
-    const __m256i wyPair = _mm256_castsi128_si256(_mm_or_si128(wy, _mm_slli_epi32(wy, 16)));
-    const __m256i wxPair =
-        _mm256_castsi128_si256(_mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(128), wx), _mm_slli_epi32(wx, 16)));
-    __m256i half[2];
-    for (int k = 0; k < 2; ++k) {
-      const __m256i pick = k ? odds : evens;
-      const __m256i t16 = k ? _mm256_unpackhi_epi8(t, zero) : _mm256_unpacklo_epi8(t, zero);
-      const __m256i b16 = k ? _mm256_unpackhi_epi8(b, zero) : _mm256_unpacklo_epi8(b, zero);
-      // t * (128 - wy) + b * wy, within signed 16 bits.
-      const __m256i vert = _mm256_add_epi16(_mm256_slli_epi16(t16, 7),
-                                            _mm256_mullo_epi16(_mm256_sub_epi16(b16, t16),
-                                                               _mm256_permutevar8x32_epi32(wyPair, pick)));
-      const __m256i pairs = _mm256_unpacklo_epi16(vert, _mm256_srli_si256(vert, 8));
-      half[k] = _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_permutevar8x32_epi32(wxPair, pick)), 14);
-    }
-    const __m256i words = _mm256_packs_epi32(half[0], half[1]);  // per lane: two pixels' channels
-    const __m128i px = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(words, words), 0x08));
-    __m128i* out = reinterpret_cast<__m128i*>(r.out + i);
-    if (!r.blend) {
-      // Clear results leave the target as it is, as the plain kernel does.
-      const __m128i clear = _mm_cmpeq_epi32(px, _mm_setzero_si128());
-      _mm_storeu_si128(out, _mm_or_si128(_mm_and_si128(clear, _mm_loadu_si128(out)), px));
-      continue;
-    }
-    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(px, opaque), opaque)) == 0xFFFF) {
-      _mm_storeu_si128(out, px);
-      continue;
-    }
-    _mm_storeu_si128(out, Over4(px, _mm_loadu_si128(out)));
-  }
-  InnerRun rest = r;
-  rest.fu += r.du * n4;
-  rest.fv += r.dv * n4;
-  rest.out += n4;
-  rest.count -= n4;
-  // The plain kernel's SSE code would otherwise run, and leave later code running, with the
-  // upper halves dirty, which slows SSE code severalfold on some processors; the compiler does
-  // not always clear them here.
-  _mm256_zeroupper();
-  InnerPlain(rest);
-}
-
 // Bilinear weighting of one unpacked half of the neighbours: four words of the left and four of the right
 // neighbour per 16-byte lane, both rows; the result is a pixel's four channels per lane.
 __attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i wyPair, __m256i wxPair, __m256i t16,
@@ -214,59 +140,74 @@ __attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i w
   return _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_permutevar8x32_epi32(wxPair, pick)), 14);
 }
 
-// Eight pixels a step, the rest four at a time.
-__attribute__((target("avx2"))) void InnerWide8(const InnerRun& r) {
-  const int n8 = r.count & ~7;
-  // The positions fit 32 bits: the source is at most kMaxSide a side.
+// Eight pixels a step; a run's last step takes what is left of it under a mask, its unused
+// lanes sampling the run's first pixel and writing nothing.
+__attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const InnerRun* runs, size_t n) {
   const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fu)), _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(r.du))));
-  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fv)), _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(r.dv))));
-  const __m256i du8 = _mm256_set1_epi32(int32_t(r.du * 8)), dv8 = _mm256_set1_epi32(int32_t(r.dv * 8));
-  const __m256i stride = _mm256_set1_epi32(r.stride), seven = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128);
+  // The positions fit 32 bits: the source is at most kMaxSide a side.
+  const __m256i du = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.du)));
+  const __m256i dv = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.dv)));
+  const __m256i du8 = _mm256_set1_epi32(int32_t(s.du * 8)), dv8 = _mm256_set1_epi32(int32_t(s.dv * 8));
+  const __m256i stride = _mm256_set1_epi32(s.stride), seven = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128);
   // Which pixel's weights each 16-byte lane of unpacked neighbours needs: pixels 0 to 3 hold 0
   // and 1 in the low lane, 2 and 3 in the high one.
   const __m256i pick0 = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), pick1 = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
   const __m256i pick2 = _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), pick3 = _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7);
   const __m256i zero = _mm256_setzero_si256();
   const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
-  for (int i = 0; i < n8; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
-    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), stride),
-                                             _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
-    alignas(32) int32_t at[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
-    const unsigned char* ps[8];
-    for (int k = 0; k < 8; ++k) ps[k] = r.src + at[k];
-    const __m256i t0 = NeighbourPairs(ps, 0), t1 = NeighbourPairs(ps + 4, 0);
-    const __m256i b0 = NeighbourPairs(ps, r.stride), b1 = NeighbourPairs(ps + 4, r.stride);
-    const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
-    if (_mm256_testz_si256(any, any)) continue;
-    const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), seven);
-    const __m256i wyPair = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
-    const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 16));
-    const __m256i p0 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(b0, zero), pick0);
-    const __m256i p1 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(b0, zero), pick1);
-    const __m256i p2 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t1, zero), _mm256_unpacklo_epi8(b1, zero), pick2);
-    const __m256i p3 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t1, zero), _mm256_unpackhi_epi8(b1, zero), pick3);
-    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
-    const __m256i px = _mm256_permute4x64_epi64(bytes, 0xD8);
-    __m256i* out = reinterpret_cast<__m256i*>(r.out + i);
-    if (!r.blend) {
-      const __m256i clear = _mm256_cmpeq_epi32(px, zero);
-      _mm256_storeu_si256(out, _mm256_or_si256(_mm256_and_si256(clear, _mm256_loadu_si256(out)), px));
-      continue;
+  const unsigned char* const src = s.src;
+  const int rowStep = s.stride;
+  for (const InnerRun* r = runs; r != runs + n; ++r) {
+    __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fu)), du);
+    __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fv)), dv);
+    const int32_t firstAt = int32_t(r->fv >> 16) * rowStep + int32_t(r->fu >> 16) * 4;
+    for (int i = 0; i < r->count; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
+      __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), stride),
+                                         _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
+      const int left = r->count - i;
+      __m256i keep = _mm256_set1_epi32(-1);
+      if (left < 8) {
+        keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
+        offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets, keep);
+      }
+      alignas(32) int32_t at[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
+      const unsigned char* ps[8];
+      for (int k = 0; k < 8; ++k) ps[k] = src + at[k];
+      const __m256i t0 = NeighbourPairs(ps, 0), t1 = NeighbourPairs(ps + 4, 0);
+      const __m256i b0 = NeighbourPairs(ps, rowStep), b1 = NeighbourPairs(ps + 4, rowStep);
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
+      if (_mm256_testz_si256(any, any)) continue;
+      const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), seven);
+      const __m256i wyPair = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+      const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 16));
+      const __m256i p0 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(b0, zero), pick0);
+      const __m256i p1 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(b0, zero), pick1);
+      const __m256i p2 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t1, zero), _mm256_unpacklo_epi8(b1, zero), pick2);
+      const __m256i p3 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t1, zero), _mm256_unpackhi_epi8(b1, zero), pick3);
+      const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
+      const __m256i px = _mm256_permute4x64_epi64(bytes, 0xD8);
+      int* const out = reinterpret_cast<int*>(r->out + i);
+      const bool whole = left >= 8;
+      const __m256i under = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out)) : _mm256_maskload_epi32(out, keep);
+      __m256i result;
+      if (!s.blend) {
+        // Clear results leave the target as it is, as the plain kernel does.
+        result = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi32(px, zero), under), px);
+      } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, opaque), opaque)) == -1) {
+        result = px;
+      } else {
+        result = Over8(px, under);
+      }
+      if (whole)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), result);
+      else
+        _mm256_maskstore_epi32(out, keep, result);
     }
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, opaque), opaque)) == -1) {
-      _mm256_storeu_si256(out, px);
-      continue;
-    }
-    _mm256_storeu_si256(out, Over8(px, _mm256_loadu_si256(out)));
   }
-  InnerRun rest = r;
-  rest.fu += r.du * n8;
-  rest.fv += r.dv * n8;
-  rest.out += n8;
-  rest.count -= n8;
-  InnerWide(rest);
+  // Later SSE code would otherwise run with the upper halves dirty, which slows it severalfold
+  // on some processors.
+  _mm256_zeroupper();
 }
 
 bool WideSupported() {
@@ -277,12 +218,14 @@ bool WideSupported() {
 
 std::atomic<bool> g_wideWanted{true};
 std::atomic<bool> g_alwaysPadded{false};
+std::atomic<bool> g_outlined{true};
 
 }  // namespace
 
-void SetTurnKernelForTests(bool wide, bool alwaysPadded) {
+void SetTurnKernelForTests(bool wide, bool alwaysPadded, bool outlined) {
   g_wideWanted = wide;
   g_alwaysPadded = alwaysPadded;
+  g_outlined = outlined;
 }
 
 PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int height) {
@@ -324,12 +267,24 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const unsigned char* data = cairo_image_surface_get_data(source);
   if (!data) return false;
   const int sstride = cairo_image_surface_get_stride(source);
+  // Only pixels inside the ink's outline can give anything. The fixed-point steps stray from
+  // the exact positions by less than a 2^17th of a pixel a step, which the outline allows for.
+  const double slack = (box.width + 2) * 0x1p-17 + 0x1p-20;
+  thread_local std::vector<OutlinePoint> outline;
+  bool inkOnEdge = true;
+  if (format == CAIRO_FORMAT_RGB24 || !g_outlined)
+    BoxOutline(sw, sh, slack, outline);
+  else
+    inkOnEdge = InkOutline(data, sstride, sw, sh, slack, outline);
+  if (outline.empty()) return true;
+
   // Every pixel of a row's span samples four neighbours in memory. A picture whose outermost
   // pixels are clear gives nothing where a neighbour would lie outside it, so its spans keep to
   // where all four lie inside; any other is copied inside a clear margin of two pixels.
   const unsigned char* src = data;
   int stride = sstride, lowest = 0, highestX = sw - 2, highestY = sh - 2;
-  if (format == CAIRO_FORMAT_RGB24 || g_alwaysPadded || !ClearRing(data, sstride, sw, sh)) {
+  const bool clearRing = format == CAIRO_FORMAT_ARGB32 && (g_outlined ? !inkOnEdge : ClearRing(data, sstride, sw, sh));
+  if (g_alwaysPadded || !clearRing) {
     const int pw = sw + 2 * kMargin, ph = sh + 2 * kMargin;
     thread_local std::vector<uint32_t> padded;
     padded.assign(size_t(pw) * size_t(ph), 0);
@@ -347,46 +302,56 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
     highestY = sh + kMargin - 2;
   }
 
-  void (*inner)(const InnerRun&) = InnerPlain;
+  void (*inner)(const TurnSource&, const InnerRun*, size_t) = InnerPlain;
 #if defined(__x86_64__)
   if (g_wideWanted && WideSupported()) inner = InnerWide8;
 #endif
-  const double du = toImage.xx, dv = toImage.yx;
   // Positions in reach lie well within 32 bits here.
   auto fixed = [](double v) { return int64_t(FloorOf(std::clamp(v * 65536 + 0.5, -0x1p40, 0x1p40))); };
-  const int64_t fdu = fixed(du), fdv = fixed(dv);
+  const TurnSource turn{src, stride, fixed(toImage.xx), fixed(toImage.yx), target.blend};
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
-  // Positions whose neighbours can give ink lie strictly between -1 and the side. Within a
-  // clear ring they lie strictly between 0 and the side less one: nearer the ring a position
-  // weighs its inside neighbour by 0 (it is less than 1/128 of a pixel in). On rows of up to
-  // 900 pixels the fixed-point steps stray from these positions by less than 1/128 of a pixel,
-  // which both bounds allow for; the ends of a span that would still leave the memory give
-  // nothing and are dropped below.
-  const bool tight = lowest == 0 && box.width <= 900;
-  const Reach uReach(du, tight ? 0 : -1, tight ? sw - 0.99 : sw), vReach(dv, tight ? 0 : -1, tight ? sh - 0.99 : sh);
+
+  // The outline on the box's pixel grid: a position p lies at device imageToDevice(p + 0.5),
+  // whose pixel is that less half a pixel.
+  for (OutlinePoint& p : outline) {
+    double x = p.x + 0.5, y = p.y + 0.5;
+    cairo_matrix_transform_point(&imageToDevice, &x, &y);
+    p = {x - 0.5 - box.x, y - 0.5};
+  }
+  double top = HUGE_VAL, bottom = -HUGE_VAL;
+  for (const OutlinePoint& p : outline) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const int firstRow = std::max(rowFirst, -int(FloorOf(-std::clamp(top, -1e9, 1e9))));
+  const int lastRow = std::min(rowEnd - 1, int(FloorOf(std::clamp(bottom, -1e9, 1e9))));
+  if (firstRow > lastRow) return true;
+  thread_local std::vector<double> lefts, rights;
+  lefts.resize(size_t(lastRow - firstRow + 1));
+  rights.resize(lefts.size());
+  ConvexRows(outline, firstRow, lastRow - firstRow + 1, lefts.data(), rights.data());
 
   // Every row's run first, then the pixels: the rows' set-up then overlaps.
   thread_local std::vector<InnerRun> runs;
   runs.clear();
   const int shift = box.x - target.originX;
-  for (int y = rowFirst; y < rowEnd; ++y) {
-    // Source position of the first pixel centre of the row, less half a pixel: the filter's grid.
+  for (int y = firstRow; y <= lastRow; ++y) {
+    const double left = lefts[size_t(y - firstRow)], right = rights[size_t(y - firstRow)];
+    int from = std::max(colFirst, -int(FloorOf(-std::clamp(left, -1.0, double(box.width)))));
+    int to = std::min(colLast, int(FloorOf(std::clamp(right, -1.0, double(box.width)))));
+    if (from > to) continue;
+    // Source position of the row's first box pixel centre, less half a pixel: the filter's grid.
     const double cx = box.x + 0.5, cy = y + 0.5;
     const double u0 = toImage.xx * cx + toImage.xy * cy + toImage.x0 - 0.5;
     const double v0 = toImage.yx * cx + toImage.yy * cy + toImage.y0 - 0.5;
-    // The row's span within the whole box, whatever part the target takes.
-    int first = 0, last = box.width - 1;
-    uReach.Narrow(u0, box.width - 1, first, last);
-    vReach.Narrow(v0, box.width - 1, first, last);
-    int from = std::max(first, colFirst), to = std::min(last, colLast);
     // Steps from the row's first box pixel: a pixel's position is the same whatever the span.
     const int64_t fu0 = fixed(u0), fv0 = fixed(v0);
     // The steps' rounding may carry an end of the span past what lies in memory: nothing is
     // drawn there anyway.
     auto inMemory = [&](int i) {
-      const int64_t x = (fu0 + fdu * i) >> 16, yy = (fv0 + fdv * i) >> 16;
+      const int64_t x = (fu0 + turn.du * i) >> 16, yy = (fv0 + turn.dv * i) >> 16;
       return x >= lowest && x <= highestX && yy >= lowest && yy <= highestY;
     };
     while (from <= to && !inMemory(from)) ++from;
@@ -394,10 +359,9 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
     if (from > to) continue;
     // Box column i lands on pixel shift + i of the target row.
     uint32_t* const rowStart = reinterpret_cast<uint32_t*>(target.data + size_t(y - target.originY) * size_t(target.stride));
-    runs.push_back(InnerRun{src, stride, fu0 + fdu * from, fv0 + fdv * from, fdu, fdv, rowStart + (shift + from),
-                            to - from + 1, target.blend});
+    runs.push_back(InnerRun{fu0 + turn.du * from, fv0 + turn.dv * from, rowStart + (shift + from), to - from + 1});
   }
-  for (const InnerRun& run : runs) inner(run);
+  inner(turn, runs.data(), runs.size());
   return true;
 }
 

@@ -36,8 +36,9 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 // The same into a new ARGB picture of the box's size; null where TurnPictureInto refuses.
 cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box);
 
-// Tests compare the vector kernels with the plain one, and a picture's own memory with its copy
-// inside a clear margin. Defaults: wide where the processor has it, no copy for a clear ring.
-void SetTurnKernelForTests(bool wide, bool alwaysPadded);
+// Tests compare the vector kernel with the plain one, a picture's own memory with its copy inside
+// a clear margin, and rows kept to the ink's outline with whole rows. Defaults: wide where the
+// processor has it, no copy for a clear ring, outlined.
+void SetTurnKernelForTests(bool wide, bool alwaysPadded, bool outlined = true);
 
 }  // namespace Gdiplus::detail

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/gdiplus/matrix.h"
 #include "platform/gdiplus/turned_picture.h"
@@ -181,7 +183,7 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
   const float angles[] = {0.0001f, 17.5f, 45, 90.0001f, 133.3f, 200, 315.7f};
   const RectF clip(10, 6, 37, 41);
   for (const bool wide : {true, false}) {
-    detail::SetTurnKernelForTests(wide, false);
+    detail::SetTurnKernelForTests(wide, false, true);
     for (const bool translucent : {false, true}) {
       const std::unique_ptr<Bitmap> picture = MarginPicture(13, 41, translucent);
       for (const float angle : angles) {
@@ -208,13 +210,47 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
       }
     }
   }
-  detail::SetTurnKernelForTests(true, false);
+  detail::SetTurnKernelForTests(true, false, true);
+}
+
+// The picture turned straight into a noisy 100 x 100 canvas through a window cutting the box,
+// with the kernel chosen: what every kernel must give alike.
+struct KernelChoice {
+  bool wide, padded, outlined;
+};
+
+std::vector<unsigned char> TurnedInto(const Bitmap& picture, float angle, double dx, double dy, bool blend,
+                                      KernelChoice kernel) {
+  detail::SetTurnKernelForTests(kernel.wide, kernel.padded, kernel.outlined);
+  const Matrix turn = Turn(angle, PointF(50, 50));
+  REAL e[6];
+  turn.GetElements(e);
+  cairo_matrix_t toDevice;
+  cairo_matrix_init(&toDevice, e[0], e[1], e[2], e[3], e[4], e[5]);
+  cairo_matrix_translate(&toDevice, dx, dy);
+  const int w = int(picture.GetWidth()), h = int(picture.GetHeight());
+  const detail::PixelBox box = detail::TurnedPictureBox(toDevice, w, h);
+  Canvas c(100, 100);
+  Noise(c);
+  cairo_surface_flush(c.bitmap.Surface());
+  detail::TurnTarget target;
+  target.data = cairo_image_surface_get_data(c.bitmap.Surface());
+  target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
+  target.x0 = 20;
+  target.y0 = 15;
+  target.x1 = 83;
+  target.y1 = 100;
+  target.blend = blend;
+  EXPECT_TRUE(detail::TurnPictureInto(picture.Surface(), toDevice, box, target));
+  cairo_surface_mark_dirty(c.bitmap.Surface());
+  detail::SetTurnKernelForTests(true, false, true);
+  return c.Bytes();
 }
 
 TEST(TurnedImage, EveryKernelGivesTheSameBytes) {
-  // Long rows (more than one four-pixel step); opaque RGB24, translucent and clear-edged sources,
-  // the last sampled in its own memory or in a copy with a margin; a target window cutting the
-  // box; storing and blending.
+  // Long rows (more than one eight-pixel step); opaque RGB24, translucent and clear-edged sources,
+  // the last sampled in its own memory or in a copy with a margin; rows kept to the ink's
+  // outline or taken whole; a target window cutting the box; storing and blending.
   Bitmap rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 30, 90));
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 30; ++x) rgb.SetPixel(x, y, Color(255, BYTE(x * 8), BYTE(y * 2), BYTE(x * y % 256)));
@@ -222,51 +258,76 @@ TEST(TurnedImage, EveryKernelGivesTheSameBytes) {
   Bitmap bleed(30, 90);
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 30; ++x) bleed.SetPixel(x, y, Color(BYTE(40 + (x * 31 + y * 17) % 210), BYTE(x * 8), 90, BYTE(y)));
+  const KernelChoice kernels[] = {{false, false, false}, {true, false, true}, {true, true, true},
+                                  {false, false, true},  {true, false, false}};
   for (const Bitmap* picture : {static_cast<const Bitmap*>(&rgb), static_cast<const Bitmap*>(translucent.get()),
                                 static_cast<const Bitmap*>(&bleed)}) {
     for (const float angle : {3.0f, 61.0f, 178.0f, 289.0f}) {
       for (const bool blend : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "angle " << angle << (blend ? " blend" : " store"));
-        const Matrix turn = Turn(angle, PointF(50, 50));
-        REAL e[6];
-        turn.GetElements(e);
-        cairo_matrix_t toDevice;
-        cairo_matrix_init(&toDevice, e[0], e[1], e[2], e[3], e[4], e[5]);
-        cairo_matrix_translate(&toDevice, 35.25, 5.5);
-        const detail::PixelBox box = detail::TurnedPictureBox(toDevice, 30, 90);
-        std::vector<unsigned char> out[3];
-        for (const int kernel : {0, 1, 2}) {
-          detail::SetTurnKernelForTests(kernel != 0, kernel == 2);
-          Canvas c(100, 100);
-          Noise(c);
-          cairo_surface_flush(c.bitmap.Surface());
-          detail::TurnTarget target;
-          target.data = cairo_image_surface_get_data(c.bitmap.Surface());
-          target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
-          target.x0 = 20;
-          target.y0 = 15;
-          target.x1 = 83;
-          target.y1 = 100;
-          target.blend = blend;
-          ASSERT_TRUE(detail::TurnPictureInto(picture->Surface(), toDevice, box, target));
-          cairo_surface_mark_dirty(c.bitmap.Surface());
-          out[kernel] = c.Bytes();
-          // Nothing outside the window.
-          Canvas untouched(100, 100);
-          Noise(untouched);
-          const std::vector<unsigned char> before = untouched.Bytes();
-          for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x)
-              if (x < 20 || x >= 83 || y < 15)
-                ASSERT_EQ(std::memcmp(&out[kernel][size_t(y) * target.stride + x * 4], &before[size_t(y) * target.stride + x * 4], 4), 0)
-                    << x << ", " << y;
+        const std::vector<unsigned char> reference = TurnedInto(*picture, angle, 35.25, 5.5, blend, kernels[0]);
+        // Nothing outside the window.
+        Canvas untouched(100, 100);
+        Noise(untouched);
+        const std::vector<unsigned char> before = untouched.Bytes();
+        const int stride = 400;
+        for (int y = 0; y < 100; ++y)
+          for (int x = 0; x < 100; ++x)
+            if (x < 20 || x >= 83 || y < 15) {
+              ASSERT_EQ(std::memcmp(&reference[size_t(y) * stride + x * 4], &before[size_t(y) * stride + x * 4], 4), 0)
+                  << x << ", " << y;
+            }
+        for (const KernelChoice& kernel : kernels) {
+          SCOPED_TRACE(::testing::Message() << (kernel.wide ? "wide" : "plain") << (kernel.padded ? " padded" : "")
+                                            << (kernel.outlined ? " outlined" : ""));
+          EXPECT_EQ(FirstDifference(TurnedInto(*picture, angle, 35.25, 5.5, blend, kernel), reference, stride), "");
         }
-        EXPECT_EQ(FirstDifference(out[1], out[0], 400), "");
-        EXPECT_EQ(FirstDifference(out[1], out[2], 400), "");
       }
     }
   }
-  detail::SetTurnKernelForTests(true, false);
+}
+
+TEST(TurnedImage, RowsKeptToTheInkOutlineLoseNothing) {
+  // Ink that is not convex, ink in the corners and on the edges, a lone pixel, faint ink (alpha
+  // 1), widths that are not a multiple of four, and no ink at all: rows kept to the outline give
+  // the same bytes as whole rows at every angle and sub-pixel offset.
+  struct Shape {
+    const char* name;
+    int w, h;
+    bool (*inked)(int x, int y, int w, int h);
+  };
+  const Shape shapes[] = {
+      {"two blobs", 23, 61, [](int x, int y, int, int) { return (x - 5) * (x - 5) + (y - 8) * (y - 8) < 12 || (x > 15 && y > 50); }},
+      {"corners", 17, 33, [](int x, int y, int w, int h) { return (x == 0 || x == w - 1) && (y == 0 || y == h - 1); }},
+      {"lone pixel", 9, 14, [](int x, int y, int, int) { return x == 4 && y == 11; }},
+      {"ell", 38, 45, [](int x, int y, int, int) { return (x >= 2 && x < 6 && y >= 2 && y < 43) || (y >= 39 && y < 43 && x >= 2 && x < 35); }},
+      {"tapered", 38, 206, [](int x, int y, int, int) { return y > 1 && y < 204 && std::abs(2 * x - 37) < 4 + (y * 30) / 206; }},
+      {"one column", 1, 40, [](int, int y, int, int) { return y % 7 != 3; }},
+      {"three wide", 3, 12, [](int x, int y, int, int) { return x == 2 && y > 4; }},
+      {"empty", 12, 12, [](int, int, int, int) { return false; }},
+  };
+  for (const Shape& shape : shapes) {
+    Bitmap picture(shape.w, shape.h);
+    for (int y = 0; y < shape.h; ++y)
+      for (int x = 0; x < shape.w; ++x)
+        if (shape.inked(x, y, shape.w, shape.h))
+          picture.SetPixel(x, y, Color(BYTE((x + y) % 3 ? 255 : 1), BYTE(x * 9), BYTE(200 - y), 60));
+    for (const float angle : {0.0f, 0.4f, 33.0f, 90.0f, 135.0f, 251.7f, 359.9f}) {
+      for (const double offset : {0.0, 0.37, 0.5, 0.996}) {
+        for (const bool blend : {false, true}) {
+          SCOPED_TRACE(::testing::Message() << shape.name << " angle " << angle << " offset " << offset
+                                            << (blend ? " blend" : " store"));
+          const double dx = 50 - shape.w / 2.0 + offset, dy = 50 - shape.h / 2.0 - offset;
+          EXPECT_EQ(FirstDifference(TurnedInto(picture, angle, dx, dy, blend, {true, false, true}),
+                                    TurnedInto(picture, angle, dx, dy, blend, {true, false, false}), 400),
+                    "");
+          EXPECT_EQ(FirstDifference(TurnedInto(picture, angle, dx, dy, blend, {false, false, true}),
+                                    TurnedInto(picture, angle, dx, dy, blend, {false, false, false}), 400),
+                    "");
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
