@@ -52,9 +52,12 @@ inline __m128i Over4(__m128i s, __m128i d) {
 __attribute__((target("avx2"))) inline __m256i Over8(__m256i s, __m256i d) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i ia = _mm256_xor_si256(s, _mm256_set1_epi32(-1));
-  __m256i alo = _mm256_unpacklo_epi8(ia, zero), ahi = _mm256_unpackhi_epi8(ia, zero);
-  alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(alo, 0xFF), 0xFF);
-  ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ahi, 0xFF), 0xFF);
+  // Each pixel's inverse alpha in all four of its words, straight from the bytes.
+  const __m256i spreadLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1,
+                                            3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+  const __m256i spreadHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1,
+                                            11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+  const __m256i alo = _mm256_shuffle_epi8(ia, spreadLo), ahi = _mm256_shuffle_epi8(ia, spreadHi);
   const __m256i half = _mm256_set1_epi16(0x80), scale = _mm256_set1_epi16(0x0101);
   __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), alo), half);
   __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), ahi), half);
