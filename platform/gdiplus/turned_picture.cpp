@@ -52,7 +52,6 @@ inline void Put(uint32_t* px, uint32_t s, bool blend) {
   *px = (!blend || (s >> 24) == 0xFF) ? s : OverPixel(s, *px);
 }
 
-// floor for values well within 64 bits, without a library call.
 // floor for values well within 64 bits, without a library call or a branch (the fractions of
 // a turned picture's row ends are as good as random).
 inline double FloorOf(double x) {
