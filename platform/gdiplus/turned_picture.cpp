@@ -78,6 +78,24 @@ bool ClearRing(const unsigned char* data, int stride, int w, int h) {
   return any == 0;
 }
 
+// Whether the picture is mostly one colour inside, judged from its middle row and column: at
+// least half of the inked pixels there equal the next one. Looking for that in every step only
+// pays off for such pictures (a shadow, a flat fill); gradients rarely give it.
+bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
+  auto judge = [](const unsigned char* p, ptrdiff_t step, int n) {
+    int inked = 0, same = 0;
+    for (int i = 0; i + 1 < n; ++i, p += step) {
+      uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + step, 4);
+      inked += a != 0;
+      same += a != 0 && a == b;
+    }
+    return inked > 0 && 2 * same >= inked;
+  };
+  return judge(data + size_t(h / 2) * size_t(stride), 4, w) && judge(data + size_t(w / 2) * 4, stride, h);
+}
+
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
 // Sources larger than this are left to Cairo; within it positions fit 16.16 in 32 bits.
 constexpr int kMaxSide = 16384;
@@ -91,6 +109,8 @@ struct TurnSource {
   int stride;
   int64_t du, dv;
   bool blend;
+  // Whether steps first look for one colour all round (see MostlySolid).
+  bool solid;
 };
 
 // A run of pixels whose four neighbours all lie in the source's memory.
@@ -139,6 +159,27 @@ __attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i w
   return _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_permutevar8x32_epi32(wxPair, pick)), 14);
 }
 
+struct WeightConstants {
+  __m256i seven, w128, zero;
+  // Which pixel's weights each 16-byte lane of unpacked neighbours needs: pixels 0 to 3 hold 0
+  // and 1 in the low lane, 2 and 3 in the high one.
+  __m256i pick0, pick1, pick2, pick3;
+};
+
+// The eight pixels' bilinear weighting of their neighbours.
+__attribute__((target("avx2"), always_inline)) inline __m256i Weighted(__m256i t0, __m256i t1, __m256i b0, __m256i b1,
+                                                                     __m256i u, __m256i v, const WeightConstants& k) {
+  const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.seven);
+  const __m256i wyPair = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
+  const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(k.w128, wx), _mm256_slli_epi32(wx, 16));
+  const __m256i p0 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t0, k.zero), _mm256_unpacklo_epi8(b0, k.zero), k.pick0);
+  const __m256i p1 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t0, k.zero), _mm256_unpackhi_epi8(b0, k.zero), k.pick1);
+  const __m256i p2 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t1, k.zero), _mm256_unpacklo_epi8(b1, k.zero), k.pick2);
+  const __m256i p3 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t1, k.zero), _mm256_unpackhi_epi8(b1, k.zero), k.pick3);
+  const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
+  return _mm256_permute4x64_epi64(bytes, 0xD8);
+}
+
 // Eight pixels a step; a run's last step takes what is left of it under a mask, its unused
 // lanes sampling the run's first pixel and writing nothing.
 __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const InnerRun* runs, size_t n) {
@@ -147,12 +188,15 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const Inner
   const __m256i du = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.du)));
   const __m256i dv = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.dv)));
   const __m256i du8 = _mm256_set1_epi32(int32_t(s.du * 8)), dv8 = _mm256_set1_epi32(int32_t(s.dv * 8));
-  const __m256i stride = _mm256_set1_epi32(s.stride), seven = _mm256_set1_epi32(0x7F), w128 = _mm256_set1_epi32(128);
-  // Which pixel's weights each 16-byte lane of unpacked neighbours needs: pixels 0 to 3 hold 0
-  // and 1 in the low lane, 2 and 3 in the high one.
-  const __m256i pick0 = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), pick1 = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-  const __m256i pick2 = _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), pick3 = _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7);
-  const __m256i zero = _mm256_setzero_si256();
+  const __m256i stride = _mm256_set1_epi32(s.stride);
+  const WeightConstants k{_mm256_set1_epi32(0x7F),
+                          _mm256_set1_epi32(128),
+                          _mm256_setzero_si256(),
+                          _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2),
+                          _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3),
+                          _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6),
+                          _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7)};
+  const __m256i zero = k.zero;
   const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
   const unsigned char* const src = s.src;
   const int rowStep = s.stride;
@@ -172,20 +216,19 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const Inner
       alignas(32) int32_t at[8];
       _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
       const unsigned char* ps[8];
-      for (int k = 0; k < 8; ++k) ps[k] = src + at[k];
+      for (int j = 0; j < 8; ++j) ps[j] = src + at[j];
       const __m256i t0 = NeighbourPairs(ps, 0), t1 = NeighbourPairs(ps + 4, 0);
       const __m256i b0 = NeighbourPairs(ps, rowStep), b1 = NeighbourPairs(ps + 4, rowStep);
       const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
       if (_mm256_testz_si256(any, any)) continue;
-      const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), seven);
-      const __m256i wyPair = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
-      const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(w128, wx), _mm256_slli_epi32(wx, 16));
-      const __m256i p0 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(b0, zero), pick0);
-      const __m256i p1 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(b0, zero), pick1);
-      const __m256i p2 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t1, zero), _mm256_unpacklo_epi8(b1, zero), pick2);
-      const __m256i p3 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t1, zero), _mm256_unpackhi_epi8(b1, zero), pick3);
-      const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
-      const __m256i px = _mm256_permute4x64_epi64(bytes, 0xD8);
+      // Inside a solid fill all four neighbours of every pixel are one colour, which the
+      // weights give back unchanged.
+      const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(t0));
+      const bool same =
+          s.solid &&
+          _mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(t0, first), _mm256_cmpeq_epi32(t1, first)),
+                                                _mm256_and_si256(_mm256_cmpeq_epi32(b0, first), _mm256_cmpeq_epi32(b1, first)))) == -1;
+      const __m256i px = same ? first : Weighted(t0, t1, b0, b1, u, v, k);
       int* const out = reinterpret_cast<int*>(r->out + i);
       const bool whole = left >= 8;
       const __m256i under = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out)) : _mm256_maskload_epi32(out, keep);
@@ -218,13 +261,15 @@ bool WideSupported() {
 std::atomic<bool> g_wideWanted{true};
 std::atomic<bool> g_alwaysPadded{false};
 std::atomic<bool> g_outlined{true};
+std::atomic<SolidSteps> g_solid{SolidSteps::Judged};
 
 }  // namespace
 
-void SetTurnKernelForTests(bool wide, bool alwaysPadded, bool outlined) {
+void SetTurnKernelForTests(bool wide, bool alwaysPadded, bool outlined, SolidSteps solid) {
   g_wideWanted = wide;
   g_alwaysPadded = alwaysPadded;
   g_outlined = outlined;
+  g_solid = solid;
 }
 
 PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int height) {
@@ -307,7 +352,9 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 #endif
   // Positions in reach lie well within 32 bits here.
   auto fixed = [](double v) { return int64_t(FloorOf(std::clamp(v * 65536 + 0.5, -0x1p40, 0x1p40))); };
-  const TurnSource turn{src, stride, fixed(toImage.xx), fixed(toImage.yx), target.blend};
+  const SolidSteps solid = g_solid;
+  const TurnSource turn{src, stride, fixed(toImage.xx), fixed(toImage.yx), target.blend,
+                        solid == SolidSteps::Always || (solid == SolidSteps::Judged && MostlySolid(data, sstride, sw, sh))};
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;

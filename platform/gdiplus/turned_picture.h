@@ -36,9 +36,13 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 // The same into a new ARGB picture of the box's size; null where TurnPictureInto refuses.
 cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box);
 
+// Whether the vector kernel's steps look for four neighbours of one colour all round first: only
+// for pictures mostly of one colour inside (the default), always, or never.
+enum class SolidSteps { Judged, Always, Never };
+
 // Tests compare the vector kernel with the plain one, a picture's own memory with its copy inside
-// a clear margin, and rows kept to the ink's outline with whole rows. Defaults: wide where the
-// processor has it, no copy for a clear ring, outlined.
-void SetTurnKernelForTests(bool wide, bool alwaysPadded, bool outlined = true);
+// a clear margin, rows kept to the ink's outline with whole rows, and the solid-step choices.
+// Defaults: wide where the processor has it, no copy for a clear ring, outlined, judged.
+void SetTurnKernelForTests(bool wide, bool alwaysPadded, bool outlined = true, SolidSteps solid = SolidSteps::Judged);
 
 }  // namespace Gdiplus::detail

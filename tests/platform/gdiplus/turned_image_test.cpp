@@ -217,11 +217,12 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
 // with the kernel chosen: what every kernel must give alike.
 struct KernelChoice {
   bool wide, padded, outlined;
+  detail::SolidSteps solid = detail::SolidSteps::Judged;
 };
 
 std::vector<unsigned char> TurnedInto(const Bitmap& picture, float angle, double dx, double dy, bool blend,
                                       KernelChoice kernel) {
-  detail::SetTurnKernelForTests(kernel.wide, kernel.padded, kernel.outlined);
+  detail::SetTurnKernelForTests(kernel.wide, kernel.padded, kernel.outlined, kernel.solid);
   const Matrix turn = Turn(angle, PointF(50, 50));
   REAL e[6];
   turn.GetElements(e);
@@ -248,9 +249,10 @@ std::vector<unsigned char> TurnedInto(const Bitmap& picture, float angle, double
 }
 
 TEST(TurnedImage, EveryKernelGivesTheSameBytes) {
-  // Long rows (more than one eight-pixel step); opaque RGB24, translucent and clear-edged sources,
-  // the last sampled in its own memory or in a copy with a margin; rows kept to the ink's
-  // outline or taken whole; a target window cutting the box; storing and blending.
+  // Long rows (more than one eight-pixel step); opaque RGB24, translucent, clear-edged and flat
+  // sources, sampled in their own memory or in a copy with a margin; rows kept to the ink's
+  // outline or taken whole; steps looking for one colour all round or not; a target window
+  // cutting the box; storing and blending.
   Bitmap rgb(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 30, 90));
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 30; ++x) rgb.SetPixel(x, y, Color(255, BYTE(x * 8), BYTE(y * 2), BYTE(x * y % 256)));
@@ -258,10 +260,26 @@ TEST(TurnedImage, EveryKernelGivesTheSameBytes) {
   Bitmap bleed(30, 90);
   for (int y = 0; y < 90; ++y)
     for (int x = 0; x < 30; ++x) bleed.SetPixel(x, y, Color(BYTE(40 + (x * 31 + y * 17) % 210), BYTE(x * 8), 90, BYTE(y)));
-  const KernelChoice kernels[] = {{false, false, false}, {true, false, true}, {true, true, true},
-                                  {false, false, true},  {true, false, false}};
+  // A shadow: one translucent colour with smooth edges, and a patch of a second colour in it.
+  Bitmap flat(30, 90);
+  {
+    Graphics g(&flat);
+    g.SetSmoothingMode(SmoothingModeHighQuality);
+    SolidBrush shade(Color(0x80808080u)), patch(Color(0xFF2040C0u));
+    const PointF needle[] = {PointF(3.5f, 86.2f), PointF(15.2f, 2.7f), PointF(26.6f, 86.9f)};
+    g.FillPolygon(&shade, needle, 3);
+    g.FillRectangle(&patch, 11.0f, 40.0f, 8.0f, 30.0f);
+  }
+  const KernelChoice kernels[] = {{false, false, false},
+                                  {true, false, true},
+                                  {true, true, true},
+                                  {false, false, true},
+                                  {true, false, false},
+                                  {true, false, true, detail::SolidSteps::Always},
+                                  {true, true, false, detail::SolidSteps::Always},
+                                  {true, false, true, detail::SolidSteps::Never}};
   for (const Bitmap* picture : {static_cast<const Bitmap*>(&rgb), static_cast<const Bitmap*>(translucent.get()),
-                                static_cast<const Bitmap*>(&bleed)}) {
+                                static_cast<const Bitmap*>(&bleed), static_cast<const Bitmap*>(&flat)}) {
     for (const float angle : {3.0f, 61.0f, 178.0f, 289.0f}) {
       for (const bool blend : {false, true}) {
         SCOPED_TRACE(::testing::Message() << "angle " << angle << (blend ? " blend" : " store"));
@@ -279,7 +297,7 @@ TEST(TurnedImage, EveryKernelGivesTheSameBytes) {
             }
         for (const KernelChoice& kernel : kernels) {
           SCOPED_TRACE(::testing::Message() << (kernel.wide ? "wide" : "plain") << (kernel.padded ? " padded" : "")
-                                            << (kernel.outlined ? " outlined" : ""));
+                                            << (kernel.outlined ? " outlined" : "") << " solid " << int(kernel.solid));
           EXPECT_EQ(FirstDifference(TurnedInto(*picture, angle, 35.25, 5.5, blend, kernel), reference, stride), "");
         }
       }
