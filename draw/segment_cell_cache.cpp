@@ -49,6 +49,7 @@ size_t GSegmentCellCache::PictureCount() {
 void GSegmentCellCache::ClearLocked() {
   cells_.clear();
   bytes_ = 0;
+  boundsKnown_ = false;
 }
 
 // ---- SegmentCellDraw ----

@@ -43,6 +43,8 @@ class GSegmentCellCache {
 
   std::mutex mutex_;  // held for a whole draw; a second drawer draws directly
   std::vector<double> display_;
+  Gdiplus::RectF bounds_;
+  bool boundsKnown_ = false;
   std::vector<std::vector<Picture>> cells_;
   size_t bytes_ = 0;
 };
@@ -81,6 +83,17 @@ class SegmentCellDraw {
             Paint paint);
   // Whether cells come from pictures.
   bool Cached() const { return cache_ != nullptr; }
+  // The cells' bounds as compute() gives them, kept with the pictures: they depend only on the
+  // display.
+  template <typename F>
+  Gdiplus::RectF Bounds(F&& compute) {
+    if (cache_ == nullptr) return compute();
+    if (!cache_->boundsKnown_) {
+      cache_->bounds_ = compute();
+      cache_->boundsKnown_ = true;
+    }
+    return cache_->bounds_;
+  }
 
  private:
   const GSegmentCellCache::Picture* Find(int slot, double fx, double fy, uint32_t glyph, uint32_t variant);

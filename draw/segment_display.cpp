@@ -66,22 +66,27 @@ void GSegmentDisplay::Prepare(const RectF& rect, int digits, int decimalCount, w
   pitch = float((2 * sideMargin + digitWidth) * scale);
   originX = float(box.X + sideMargin * scale);
   originY = float(box.Y + topMargin * scale);
-  BuildDigit(italic, digitHeight * scale);
+  italicDigits = italic;
+  for (auto& p : paths) p.reset();
+  prepared = true;
 }
 
-void GSegmentDisplay::BuildDigit(bool italic, double cellHeight) {
-  const double w = digitWidth * scale;
-  const SegmentSizes s = SegmentSizesFor(w);
-  const double x0 = (italic ? 2 : 1) * sideMargin * scale;
-  BuildSegmentPaths(paths, x0, 0, w, cellHeight, s.thickness, s.gap, s.bevel, italic);
+const SegmentPaths& GSegmentDisplay::Paths() {
+  if (!paths[0]) {
+    const double w = digitWidth * scale;
+    const SegmentSizes s = SegmentSizesFor(w);
+    const double x0 = (italicDigits ? 2 : 1) * sideMargin * scale;
+    BuildSegmentPaths(paths, x0, 0, w, digitHeight * scale, s.thickness, s.gap, s.bevel, italicDigits);
+  }
+  return paths;
 }
 
 void GSegmentDisplay::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
-  if (!paths[0]) return;
+  if (!prepared) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   const std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
   SegmentCellDraw cells(graphics, cache, settings);
-  const RectF bounds = cells.Cached() ? CellBounds() : RectF();
+  const RectF bounds = cells.Cached() ? cells.Bounds([&] { return CellBounds(); }) : RectF();
   bool afterPoint = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const wchar_t c = text[i];
@@ -91,15 +96,16 @@ void GSegmentDisplay::DrawNumber(Graphics& graphics, double value, GSegmentCellC
   }
 }
 
-RectF GSegmentDisplay::CellBounds() const { return SegmentPathBounds(paths, 0, SegmentPoint); }
+RectF GSegmentDisplay::CellBounds() { return SegmentPathBounds(Paths(), 0, SegmentPoint); }
 
 void GSegmentDisplay::DrawChar(Graphics& graphics, wchar_t c, double x, double y, bool afterPoint) {
   if (c == L' ' && !offBrush) return;
   const SolidBrush* lit = afterPoint ? decimalsBrush.get() : litBrush.get();
-  FillCell(graphics, paths, CharToSegments(c), true, lit, offBrush.get(), x, y);
+  FillCell(graphics, Paths(), CharToSegments(c), true, lit, offBrush.get(), x, y);
 }
 
 void GSegmentDisplay::Release() {
+  prepared = false;
   for (auto& p : paths) p.reset();
   litBrush.reset();
   decimalsBrush.reset();
@@ -124,21 +130,30 @@ void GSegmentDisplaySlanted::Prepare(const RectF& rect, int digits, int decimalC
     p->pixels = p->units * scale;
   originX = box.X;
   originY = box.Y;
-  const double x0 = italic ? 0.1 * digitBoxHeight.pixels : 0.0;
-  const SegmentSizes s = SegmentSizesFor(digitBoxWidth.pixels);
-  BuildSegmentPathsSlanted(paths, x0, 0, digitBoxWidth.pixels, digitBoxHeight.pixels, s.thickness,
-                           s.gap, s.bevel, italic);
+  italicDigits = italic;
+  for (auto& p : paths) p.reset();
+  prepared = true;
+}
+
+const SegmentPaths& GSegmentDisplaySlanted::Paths() {
+  if (!paths[0]) {
+    const double x0 = italicDigits ? 0.1 * digitBoxHeight.pixels : 0.0;
+    const SegmentSizes s = SegmentSizesFor(digitBoxWidth.pixels);
+    BuildSegmentPathsSlanted(paths, x0, 0, digitBoxWidth.pixels, digitBoxHeight.pixels, s.thickness, s.gap, s.bevel,
+                             italicDigits);
+  }
+  return paths;
 }
 
 void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value, GSegmentCellCache* cache) {
-  if (!paths[0]) return;
+  if (!prepared) return;
   SmoothingScope smooth(graphics, Gdiplus::SmoothingModeHighQuality);
   std::wstring text = FormatNumberPadded(value, decimals, digitCount, fillChar);
   // The point rides on the digit before it, so it must not take a cell: one character more.
   const size_t point = text.find(L'.');
   if (point != std::wstring::npos) text = FormatNumberPadded(value, decimals, digitCount + 1, fillChar);
   SegmentCellDraw cells(graphics, cache, settings);
-  const RectF bounds = cells.Cached() ? CellBounds() : RectF();
+  const RectF bounds = cells.Cached() ? cells.Bounds([&] { return CellBounds(); }) : RectF();
   bool afterPoint = false;
   int cell = 0;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -153,11 +168,11 @@ void GSegmentDisplaySlanted::DrawNumber(Graphics& graphics, double value, GSegme
 }
 
 // The digit's paths and the round dot, where DrawChar puts them.
-RectF GSegmentDisplaySlanted::CellBounds() const {
+RectF GSegmentDisplaySlanted::CellBounds() {
   // The dot relative to the digit box, the digit box then moved to its place in the cell.
   const RectF dot(float(pointOffsetX.pixels - digitOffsetX.pixels), float(pointOffsetY.pixels - digitOffsetY.pixels),
                   float(pointDiameter.pixels), float(pointDiameter.pixels));
-  RectF box = SegmentPathBounds(paths, 0, SegmentG, &dot);
+  RectF box = SegmentPathBounds(Paths(), 0, SegmentG, &dot);
   box.X += float(digitOffsetX.pixels);
   box.Y += float(digitOffsetY.pixels);
   return box;
@@ -167,7 +182,7 @@ void GSegmentDisplaySlanted::DrawChar(Graphics& graphics, wchar_t c, double x, d
                                       bool pointLit) {
   if (c == L' ' && !offBrush) return;
   const SolidBrush* lit = afterPoint ? decimalsBrush.get() : litBrush.get();
-  FillCell(graphics, paths, CharToSegments(c), false, lit, offBrush.get(), x + digitOffsetX.pixels,
+  FillCell(graphics, Paths(), CharToSegments(c), false, lit, offBrush.get(), x + digitOffsetX.pixels,
            y + digitOffsetY.pixels);
   const SolidBrush* dot = pointLit ? lit : offBrush.get();
   if (dot)
@@ -176,6 +191,7 @@ void GSegmentDisplaySlanted::DrawChar(Graphics& graphics, wchar_t c, double x, d
 }
 
 void GSegmentDisplaySlanted::Release() {
+  prepared = false;
   for (auto& p : paths) p.reset();
   litBrush.reset();
   decimalsBrush.reset();

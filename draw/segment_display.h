@@ -2,7 +2,8 @@
 // Seven-segment number renderers of the numeric read-out: upright or italic digits with the point
 // in a cell of its own, and narrower slanted digits with a round dot on the digit before the point.
 // A renderer is a local object of one draw: Prepare, DrawNumber, Release (the destructor releases).
-// Given a cell cache, DrawNumber composites the cells' pictures where the target allows.
+// Given a cell cache, DrawNumber composites the cells' pictures where the target allows; the
+// segments' paths are then only built when a cell has no picture yet.
 #include <memory>
 #include <vector>
 
@@ -29,8 +30,9 @@ class GSegmentDisplay {
   void Release();
 
  private:
-  void BuildDigit(bool italic, double cellHeight);
-  Gdiplus::RectF CellBounds() const;
+  // The segments' paths, built on first use after Prepare.
+  const SegmentPaths& Paths();
+  Gdiplus::RectF CellBounds();
   void DrawChar(Gdiplus::Graphics& graphics, wchar_t c, double x, double y, bool afterPoint);
 
   double digitWidth = 36;   // A
@@ -45,6 +47,8 @@ class GSegmentDisplay {
   float originX = 0, originY = 0;
   float pitch = 0;
   double scale = 0;
+  bool italicDigits = false;
+  bool prepared = false;
   std::vector<double> settings;  // what Prepare was given: the cell pictures depend on it
 };
 
@@ -67,7 +71,9 @@ class GSegmentDisplaySlanted {
   };
   void DrawChar(Gdiplus::Graphics& graphics, wchar_t c, double x, double y, bool afterPoint,
                 bool pointLit);
-  Gdiplus::RectF CellBounds() const;
+  // The segments' paths, built on first use after Prepare.
+  const SegmentPaths& Paths();
+  Gdiplus::RectF CellBounds();
 
   Proportion cellPitch{12.6};
   Proportion cellHeight{19.0};
@@ -84,6 +90,8 @@ class GSegmentDisplaySlanted {
   int decimals = 0;
   wchar_t fillChar = L' ';
   float originX = 0, originY = 0;
+  bool italicDigits = false;
+  bool prepared = false;
   std::vector<double> settings;  // what Prepare was given: the cell pictures depend on it
 };
 
