@@ -78,22 +78,23 @@ bool ClearRing(const unsigned char* data, int stride, int w, int h) {
   return any == 0;
 }
 
-// Whether the picture is mostly one colour inside, judged from its middle row and column: at
-// least half of the inked pixels there equal the next one. Looking for that in every step only
-// pays off for such pictures (a shadow, a flat fill); gradients rarely give it.
+// Whether the picture is mostly one colour inside, judged from two rows (a column would cost a
+// cache line a pixel): at least half of the inked pixels there equal the next one. Looking for
+// one colour in every step only pays off for such pictures (a shadow, a flat fill); gradients
+// rarely give it.
 bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
-  auto judge = [](const unsigned char* p, ptrdiff_t step, int n) {
-    int inked = 0, same = 0;
-    for (int i = 0; i + 1 < n; ++i, p += step) {
+  int inked = 0, same = 0;
+  for (const int y : {h / 4, h / 2}) {
+    const unsigned char* p = data + size_t(y) * size_t(stride);
+    for (int x = 0; x + 1 < w; ++x, p += 4) {
       uint32_t a, b;
       std::memcpy(&a, p, 4);
-      std::memcpy(&b, p + step, 4);
+      std::memcpy(&b, p + 4, 4);
       inked += a != 0;
       same += a != 0 && a == b;
     }
-    return inked > 0 && 2 * same >= inked;
-  };
-  return judge(data + size_t(h / 2) * size_t(stride), 4, w) && judge(data + size_t(w / 2) * 4, stride, h);
+  }
+  return inked > 0 && 2 * same >= inked;
 }
 
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
