@@ -78,14 +78,6 @@ void CopyOpaqueRow(std::uint32_t* dst, const std::uint32_t* src, int width) {
   for (; i < width; ++i) dst[i] = src[i] | 0xFF000000u;
 }
 
-bool HasAvx2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
-}
-
 bool UseAvx2() { return !forcePlain.load(std::memory_order_relaxed) && HasAvx2(); }
 
 #else

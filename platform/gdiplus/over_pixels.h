@@ -33,6 +33,15 @@ inline std::uint32_t OverPixel(std::uint32_t s, std::uint32_t d) {
 
 #if defined(__x86_64__)
 
+// Whether the processor runs the AVX2 kernels (Over8 and those built on it).
+inline bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
 // Four pixels of src over dst, both unpacked to 16 bits a channel.
 inline __m128i Over4(__m128i s, __m128i d) {
   const __m128i zero = _mm_setzero_si128();

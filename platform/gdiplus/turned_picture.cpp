@@ -252,11 +252,6 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const Inner
   // on some processors.
   _mm256_zeroupper();
 }
-
-bool WideSupported() {
-  static const bool supported = __builtin_cpu_supports("avx2");
-  return supported;
-}
 #endif
 
 std::atomic<bool> g_wideWanted{true};
@@ -349,7 +344,7 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 
   void (*inner)(const TurnSource&, const InnerRun*, size_t) = InnerPlain;
 #if defined(__x86_64__)
-  if (g_wideWanted && WideSupported()) inner = InnerWide8;
+  if (g_wideWanted && HasAvx2()) inner = InnerWide8;
 #endif
   // Positions in reach lie well within 32 bits here.
   auto fixed = [](double v) { return int64_t(FloorOf(std::clamp(v * 65536 + 0.5, -0x1p40, 0x1p40))); };
