@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/ink_outline.h"
 #include "platform/gdiplus/over_pixels.h"
+#include "platform/gdiplus/turned_rows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -50,19 +51,6 @@ inline uint32_t BilinearPair(const unsigned char* top, const unsigned char* bott
 inline void Put(uint32_t* px, uint32_t s, bool blend) {
   if (!s) return;
   *px = (!blend || (s >> 24) == 0xFF) ? s : OverPixel(s, *px);
-}
-
-// floor for values well within 64 bits, without a library call or a branch (the fractions of
-// a turned picture's row ends are as good as random).
-inline double FloorOf(double x) {
-#if defined(__x86_64__)
-  const __m128d v = _mm_set_sd(x);
-  const __m128d t = _mm_cvtsi64_sd(v, _mm_cvttsd_si64(v));
-  return _mm_cvtsd_f64(_mm_sub_sd(t, _mm_and_pd(_mm_cmplt_sd(v, t), _mm_set_sd(1.0))));
-#else
-  const double t = double(int64_t(x));
-  return t - double(t > x);
-#endif
 }
 
 // Whether the picture's outermost pixels are all clear.
@@ -114,15 +102,8 @@ struct TurnSource {
   bool solid;
 };
 
-// A run of pixels whose four neighbours all lie in the source's memory.
-struct InnerRun {
-  int64_t fu, fv;
-  uint32_t* out;
-  int count;
-};
-
-void InnerPlain(const TurnSource& s, const InnerRun* runs, size_t n) {
-  for (const InnerRun* r = runs; r != runs + n; ++r) {
+void InnerPlain(const TurnSource& s, const TurnRun* runs, size_t n) {
+  for (const TurnRun* r = runs; r != runs + n; ++r) {
     int64_t fu = r->fu, fv = r->fv;
     for (int i = 0; i < r->count; ++i, fu += s.du, fv += s.dv) {
       const unsigned char* top = s.src + ptrdiff_t(fv >> 16) * s.stride + ptrdiff_t(fu >> 16) * 4;
@@ -183,7 +164,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Weighted(__m256i t
 
 // Eight pixels a step; a run's last step takes what is left of it under a mask, its unused
 // lanes sampling the run's first pixel and writing nothing.
-__attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const InnerRun* runs, size_t n) {
+__attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnRun* runs, size_t n) {
   const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   // The positions fit 32 bits: the source is at most kMaxSide a side.
   const __m256i du = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.du)));
@@ -201,7 +182,7 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const Inner
   const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
   const unsigned char* const src = s.src;
   const int rowStep = s.stride;
-  for (const InnerRun* r = runs; r != runs + n; ++r) {
+  for (const TurnRun* r = runs; r != runs + n; ++r) {
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fu)), du);
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fv)), dv);
     const int32_t firstAt = int32_t(r->fv >> 16) * rowStep + int32_t(r->fu >> 16) * 4;
@@ -342,14 +323,12 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
     highestY = sh + kMargin - 2;
   }
 
-  void (*inner)(const TurnSource&, const InnerRun*, size_t) = InnerPlain;
+  void (*inner)(const TurnSource&, const TurnRun*, size_t) = InnerPlain;
 #if defined(__x86_64__)
   if (g_wideWanted && HasAvx2()) inner = InnerWide8;
 #endif
-  // Positions in reach lie well within 32 bits here.
-  auto fixed = [](double v) { return int64_t(FloorOf(std::clamp(v * 65536 + 0.5, -0x1p40, 0x1p40))); };
   const SolidSteps solid = g_solid;
-  const TurnSource turn{src, stride, fixed(toImage.xx), fixed(toImage.yx), target.blend,
+  const TurnSource turn{src, stride, Fixed16(toImage.xx), Fixed16(toImage.yx), target.blend,
                         solid == SolidSteps::Always || (solid == SolidSteps::Judged && MostlySolid(data, sstride, sw, sh))};
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
@@ -376,33 +355,12 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   ConvexRows(outline, firstRow, lastRow - firstRow + 1, lefts.data(), rights.data());
 
   // Every row's run first, then the pixels: the rows' set-up then overlaps.
-  thread_local std::vector<InnerRun> runs;
+  thread_local std::vector<TurnRun> runs;
   runs.clear();
-  const int shift = box.x - target.originX;
-  for (int y = firstRow; y <= lastRow; ++y) {
-    const double left = lefts[size_t(y - firstRow)], right = rights[size_t(y - firstRow)];
-    int from = std::max(colFirst, -int(FloorOf(-std::clamp(left, -1.0, double(box.width)))));
-    int to = std::min(colLast, int(FloorOf(std::clamp(right, -1.0, double(box.width)))));
-    if (from > to) continue;
-    // Source position of the row's first box pixel centre, less half a pixel: the filter's grid.
-    const double cx = box.x + 0.5, cy = y + 0.5;
-    const double u0 = toImage.xx * cx + toImage.xy * cy + toImage.x0 - 0.5;
-    const double v0 = toImage.yx * cx + toImage.yy * cy + toImage.y0 - 0.5;
-    // Steps from the row's first box pixel: a pixel's position is the same whatever the span.
-    const int64_t fu0 = fixed(u0), fv0 = fixed(v0);
-    // The steps' rounding may carry an end of the span past what lies in memory: nothing is
-    // drawn there anyway.
-    auto inMemory = [&](int i) {
-      const int64_t x = (fu0 + turn.du * i) >> 16, yy = (fv0 + turn.dv * i) >> 16;
-      return x >= lowest && x <= highestX && yy >= lowest && yy <= highestY;
-    };
-    while (from <= to && !inMemory(from)) ++from;
-    while (from <= to && !inMemory(to)) --to;
-    if (from > to) continue;
-    // Box column i lands on pixel shift + i of the target row.
-    uint32_t* const rowStart = reinterpret_cast<uint32_t*>(target.data + size_t(y - target.originY) * size_t(target.stride));
-    runs.push_back(InnerRun{fu0 + turn.du * from, fv0 + turn.dv * from, rowStart + (shift + from), to - from + 1});
-  }
+  const TurnRowGrid grid{toImage.xx, toImage.yx, toImage.xy, toImage.yy, toImage.x0, toImage.y0,
+                         box.x, box.width, colFirst, colLast, turn.du, turn.dv, lowest, highestX, highestY,
+                         target.data, target.originY, target.stride, box.x - target.originX};
+  TurnRows(grid, firstRow, lastRow - firstRow + 1, lefts.data(), rights.data(), runs);
   inner(turn, runs.data(), runs.size());
   return true;
 }
