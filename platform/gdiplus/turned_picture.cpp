@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/ink_outline.h"
 #include "platform/gdiplus/over_pixels.h"
+#include "platform/gdiplus/turn_aid.h"
 #include "platform/gdiplus/turned_rows.h"
 
 #include <algorithm>
@@ -64,25 +65,6 @@ bool ClearRing(const unsigned char* data, int stride, int w, int h) {
   for (int x = 0; x < w; ++x) any |= at(x, 0) | at(x, h - 1);
   for (int y = 1; y < h - 1; ++y) any |= at(0, y) | at(w - 1, y);
   return any == 0;
-}
-
-// Whether the picture is mostly one colour inside, judged from two rows (a column would cost a
-// cache line a pixel): at least half of the inked pixels there equal the next one. Looking for
-// one colour in every step only pays off for such pictures (a shadow, a flat fill); gradients
-// rarely give it.
-bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
-  int inked = 0, same = 0;
-  for (const int y : {h / 4, h / 2}) {
-    const unsigned char* p = data + size_t(y) * size_t(stride);
-    for (int x = 0; x + 1 < w; ++x, p += 4) {
-      uint32_t a, b;
-      std::memcpy(&a, p, 4);
-      std::memcpy(&b, p + 4, 4);
-      inked += a != 0;
-      same += a != 0 && a == b;
-    }
-  }
-  return inked > 0 && 2 * same >= inked;
 }
 
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
@@ -284,19 +266,29 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const int sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
   if (sw <= 0 || sh <= 0 || sw > kMaxSide || sh > kMaxSide || int64_t(sw) * sh > kMaxSourcePixels) return false;
 
-  cairo_surface_flush(source);
-  const unsigned char* data = cairo_image_surface_get_data(source);
-  if (!data) return false;
-  const int sstride = cairo_image_surface_get_stride(source);
-  // Only pixels inside the ink's outline can give anything. The fixed-point steps stray from
-  // the exact positions by less than a 2^17th of a pixel a step, which the outline allows for.
-  const double slack = (box.width + 2) * 0x1p-17 + 0x1p-20;
+  // Only pixels inside the ink's outline can give anything; the outline allows for the
+  // fixed-point steps' stray.
+  const double slack = TurnSlack(box.width);
   thread_local std::vector<OutlinePoint> outline;
-  bool inkOnEdge = true;
-  if (format == CAIRO_FORMAT_RGB24 || !g_outlined)
+  bool inkOnEdge = true, mostlySolid;
+  const unsigned char* data;
+  int sstride;
+  if (format == CAIRO_FORMAT_RGB24 || !g_outlined) {
+    cairo_surface_flush(source);
+    data = cairo_image_surface_get_data(source);
+    if (!data) return false;
+    sstride = cairo_image_surface_get_stride(source);
     BoxOutline(sw, sh, slack, outline);
-  else
-    inkOnEdge = InkOutline(data, sstride, sw, sh, slack, outline);
+    mostlySolid = MostlySolid(data, sstride, sw, sh);
+  } else {
+    const TurnAid& aid = TurnAidOf(source, slack);
+    data = cairo_image_surface_get_data(source);
+    if (!data) return false;
+    sstride = cairo_image_surface_get_stride(source);
+    outline = aid.outline;
+    inkOnEdge = aid.inkOnEdge;
+    mostlySolid = aid.mostlySolid;
+  }
   if (outline.empty()) return true;
 
   // Every pixel of a row's span samples four neighbours in memory. A picture whose outermost
@@ -329,7 +321,7 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
 #endif
   const SolidSteps solid = g_solid;
   const TurnSource turn{src, stride, Fixed16(toImage.xx), Fixed16(toImage.yx), target.blend,
-                        solid == SolidSteps::Always || (solid == SolidSteps::Judged && MostlySolid(data, sstride, sw, sh))};
+                        solid == SolidSteps::Always || (solid == SolidSteps::Judged && mostlySolid)};
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;

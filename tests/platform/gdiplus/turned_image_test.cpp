@@ -349,3 +349,49 @@ TEST(TurnedImage, RowsKeptToTheInkOutlineLoseNothing) {
 }
 
 }  // namespace
+
+TEST(TurnedImage, APictureChangedSinceItsLastTurnedDrawIsDrawnAsItIsNow) {
+  // What a turned draw learns of a picture (where its ink is, whether it reaches the edge, whether
+  // it is mostly one colour) must not outlive a change to the picture, however it is written:
+  // each change puts new ink outside the old ink and on the picture's edge.
+  struct Change {
+    const char* name;
+    void (*apply)(Bitmap& picture);
+  };
+  const Change changes[] = {
+      {"filled by a graphics",
+       [](Bitmap& p) {
+         Graphics g(&p);
+         SolidBrush brush(Color(0xFF20C040u));
+         g.FillRectangle(&brush, 0.0f, 30.0f, 6.0f, 12.0f);
+       }},
+      {"pixels set", [](Bitmap& p) { for (int y = 0; y < 12; ++y) p.SetPixel(0, 30 + y, Color(0xFF20C040u)); }},
+      {"a picture drawn on it",
+       [](Bitmap& p) {
+         Bitmap patch(6, 12);
+         for (int y = 0; y < 12; ++y)
+           for (int x = 0; x < 6; ++x) patch.SetPixel(x, y, Color(0xC020C040u));
+         Graphics g(&p);
+         g.DrawImage(&patch, 0.0f, 30.0f);
+       }},
+      {"cleared", [](Bitmap& p) { Graphics(&p).Clear(Color(0x80402010u)); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    const std::unique_ptr<Bitmap> picture = MarginPicture(12, 42, true);
+    const Matrix turn = Turn(33, PointF(32.3f, 31.6f));
+    Canvas before(64, 64);
+    before.g.SetTransform(&turn);
+    ASSERT_EQ(before.g.DrawImage(picture.get(), 26.3f, 10.6f, 12.0f, 42.0f), Ok);
+    change.apply(*picture);
+    // The changed picture against a copy of it that was never drawn.
+    const std::unique_ptr<Image> fresh(picture->Clone());
+    Canvas after(64, 64), expected(64, 64);
+    after.g.SetTransform(&turn);
+    expected.g.SetTransform(&turn);
+    ASSERT_EQ(after.g.DrawImage(picture.get(), 26.3f, 10.6f, 12.0f, 42.0f), Ok);
+    ASSERT_EQ(expected.g.DrawImage(fresh.get(), 26.3f, 10.6f, 12.0f, 42.0f), Ok);
+    EXPECT_EQ(after.Bytes(), expected.Bytes());
+    EXPECT_NE(after.Bytes(), before.Bytes());
+  }
+}

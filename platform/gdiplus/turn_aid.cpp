@@ -1,0 +1,62 @@
+#include "platform/gdiplus/turn_aid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace Gdiplus::detail {
+namespace {
+
+constexpr char kTurnAidMime[] = "application/x-dravimont-turn-aid";
+
+void DestroyAid(void* aid) { delete static_cast<TurnAid*>(aid); }
+
+}  // namespace
+
+bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
+  int inked = 0, same = 0;
+  for (const int y : {h / 4, h / 2}) {
+    const unsigned char* p = data + size_t(y) * size_t(stride);
+    for (int x = 0; x + 1 < w; ++x, p += 4) {
+      uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + 4, 4);
+      inked += a != 0;
+      same += a != 0 && a == b;
+    }
+  }
+  return inked > 0 && 2 * same >= inked;
+}
+
+const TurnAid& TurnAidOf(cairo_surface_t* source, double slack) {
+  const unsigned char* kept = nullptr;
+  unsigned long length = 0;
+  cairo_surface_get_mime_data(source, kTurnAidMime, &kept, &length);
+  if (kept && length == sizeof(TurnAid)) {
+    const auto* aid = reinterpret_cast<const TurnAid*>(kept);
+    if (aid->slack >= slack) return *aid;
+  }
+  cairo_surface_flush(source);
+  const unsigned char* data = cairo_image_surface_get_data(source);
+  const int stride = cairo_image_surface_get_stride(source);
+  const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+  auto made = std::make_unique<TurnAid>();
+  // Enough for any turn of the picture at its own size, so that every angle shares one aid.
+  made->slack = std::max(slack, TurnSlack(int(std::ceil(std::hypot(w, h))) + 4));
+  made->inkOnEdge = InkOutline(data, stride, w, h, made->slack, made->outline);
+  made->mostlySolid = MostlySolid(data, stride, w, h);
+  TurnAid* aid = made.get();
+  if (cairo_surface_set_mime_data(source, kTurnAidMime, reinterpret_cast<const unsigned char*>(aid), sizeof(TurnAid),
+                                  DestroyAid, aid) == CAIRO_STATUS_SUCCESS) {
+    made.release();
+    return *aid;
+  }
+  // Not kept: this draw's own.
+  thread_local std::unique_ptr<TurnAid> unkept;
+  unkept = std::move(made);
+  return *unkept;
+}
+
+}  // namespace Gdiplus::detail
