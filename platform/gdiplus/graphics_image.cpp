@@ -160,6 +160,13 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
   if (unit != UnitPixel && unit != UnitWorld && unit != UnitDisplay) return Record(NotImplemented);
   if (dest.Width == 0 || dest.Height == 0 || sw <= 0 || sh <= 0) return Ok;
 
+  // A 1:1 draw on whole pixels with no clip, the way live pictures are drawn many times a frame:
+  // straight into the target's pixels, without setting up Cairo's state for the general draw.
+  if (!clip_ && !(attrs && attrs->HasColorMatrix())) {
+    const cairo_matrix_t toPixels = WorldToPixels();
+    if (DrawExactDirect(cr_, false, img->Surface(), toPixels, dest, sx, sy, sw, sh)) return CheckContext();
+  }
+
   double alpha = 1;
   cairo_surface_t* source = cairo_surface_reference(img->Surface());
   if (attrs && attrs->HasColorMatrix()) {
