@@ -163,6 +163,7 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
   const __m256i zero = k.zero;
   const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
   const unsigned char* const src = s.src;
+  const __m256i base = _mm256_set1_epi64x(reinterpret_cast<int64_t>(src));
   const int rowStep = s.stride;
   for (const TurnRun* r = runs; r != runs + n; ++r) {
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fu)), du);
@@ -177,10 +178,12 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
         keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
         offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets, keep);
       }
-      alignas(32) int32_t at[8];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(at), offsets);
-      const unsigned char* ps[8];
-      for (int j = 0; j < 8; ++j) ps[j] = src + at[j];
+      // The eight addresses made in two vectors, read back one by one.
+      alignas(32) const unsigned char* ps[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(ps),
+                         _mm256_add_epi64(base, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(offsets))));
+      _mm256_store_si256(reinterpret_cast<__m256i*>(ps + 4),
+                         _mm256_add_epi64(base, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(offsets, 1))));
       const __m256i t0 = NeighbourPairs(ps, 0), t1 = NeighbourPairs(ps + 4, 0);
       const __m256i b0 = NeighbourPairs(ps, rowStep), b1 = NeighbourPairs(ps + 4, rowStep);
       const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
