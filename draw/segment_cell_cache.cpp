@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/canvas/image_ink.h"
@@ -54,7 +55,7 @@ void GSegmentCellCache::ClearLocked() {
 
 // ---- SegmentCellDraw ----
 
-SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, std::vector<double> display)
+SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, const std::vector<double>& display)
     : target_(target) {
   if (cache == nullptr) return;
   // Pictures reproduce the cells exactly only where world to pixels is a plain move.
@@ -74,10 +75,14 @@ SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, std
   if (std::fabs(ox - std::round(ox)) > 1e-9 || std::fabs(oy - std::round(oy)) > 1e-9) return;
   lock_ = std::unique_lock<std::mutex>(cache->mutex_, std::try_to_lock);
   if (!lock_.owns_lock()) return;
-  display.push_back(double(target.GetSmoothingMode()));
-  if (display != cache->display_) {
+  // The pictures also depend on the smoothing mode, kept after the display's own settings.
+  const double smoothing = double(target.GetSmoothingMode());
+  const std::vector<double>& kept = cache->display_;
+  if (kept.size() != display.size() + 1 || !std::equal(display.begin(), display.end(), kept.begin()) ||
+      kept.back() != smoothing) {
     cache->ClearLocked();
-    cache->display_ = std::move(display);
+    cache->display_ = display;
+    cache->display_.push_back(smoothing);
   }
   cache_ = cache;
   deviceX_ = m.x0;

@@ -72,7 +72,7 @@ class SegmentCellDraw {
 
   // display: every setting the pictures depend on besides the character and the place (an
   // unequal display drops all pictures).
-  SegmentCellDraw(Gdiplus::Graphics& target, GSegmentCellCache* cache, std::vector<double> display);
+  SegmentCellDraw(Gdiplus::Graphics& target, GSegmentCellCache* cache, const std::vector<double>& display);
   SegmentCellDraw(const SegmentCellDraw&) = delete;
   SegmentCellDraw& operator=(const SegmentCellDraw&) = delete;
 
