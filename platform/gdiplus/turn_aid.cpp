@@ -30,16 +30,17 @@ bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
   return inked > 0 && 2 * same >= inked;
 }
 
-const TurnAid& TurnAidOf(cairo_surface_t* source, double slack) {
+const TurnAid* TurnAidOf(cairo_surface_t* source, double slack) {
   const unsigned char* kept = nullptr;
   unsigned long length = 0;
   cairo_surface_get_mime_data(source, kTurnAidMime, &kept, &length);
   if (kept && length == sizeof(TurnAid)) {
     const auto* aid = reinterpret_cast<const TurnAid*>(kept);
-    if (aid->slack >= slack) return *aid;
+    if (aid->slack >= slack) return aid;
   }
   cairo_surface_flush(source);
   const unsigned char* data = cairo_image_surface_get_data(source);
+  if (!data) return nullptr;
   const int stride = cairo_image_surface_get_stride(source);
   const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
   auto made = std::make_unique<TurnAid>();
@@ -51,12 +52,12 @@ const TurnAid& TurnAidOf(cairo_surface_t* source, double slack) {
   if (cairo_surface_set_mime_data(source, kTurnAidMime, reinterpret_cast<const unsigned char*>(aid), sizeof(TurnAid),
                                   DestroyAid, aid) == CAIRO_STATUS_SUCCESS) {
     made.release();
-    return *aid;
+    return aid;
   }
   // Not kept: this draw's own.
   thread_local std::unique_ptr<TurnAid> unkept;
   unkept = std::move(made);
-  return *unkept;
+  return unkept.get();
 }
 
 }  // namespace Gdiplus::detail

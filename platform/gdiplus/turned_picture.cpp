@@ -284,13 +284,13 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
     BoxOutline(sw, sh, slack, outline);
     mostlySolid = MostlySolid(data, sstride, sw, sh);
   } else {
-    const TurnAid& aid = TurnAidOf(source, slack);
+    const TurnAid* aid = TurnAidOf(source, slack);
     data = cairo_image_surface_get_data(source);
-    if (!data) return false;
+    if (!aid || !data) return false;
     sstride = cairo_image_surface_get_stride(source);
-    outline = aid.outline;
-    inkOnEdge = aid.inkOnEdge;
-    mostlySolid = aid.mostlySolid;
+    outline = aid->outline;
+    inkOnEdge = aid->inkOnEdge;
+    mostlySolid = aid->mostlySolid;
   }
   if (outline.empty()) return true;
 
