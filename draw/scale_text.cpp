@@ -72,12 +72,19 @@ void FormatScaleNumber(double value, std::wstring& text, int decimals) {
   // The integer form prints the truncated value in full, also past the 32-bit range; + 0.0 turns
   // a truncated -0 into 0.
   const double v = decimals == 0 && std::isfinite(value) ? std::trunc(value) + 0.0 : value;
-  std::string buffer(64, '\0');
+  // Most numbers fit the stack buffer; the largest doubles in full need a few hundred characters.
+  char small[64];
+  const auto r = std::to_chars(small, small + sizeof small, v, std::chars_format::fixed, decimals);
+  if (r.ec == std::errc()) {
+    text.assign(small, r.ptr);
+    return;
+  }
+  std::string buffer(sizeof small * 2, '\0');
   for (;;) {
-    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed,
-                                 decimals);
-    if (r.ec == std::errc()) {
-      buffer.resize(size_t(r.ptr - buffer.data()));
+    const auto big = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed,
+                                   decimals);
+    if (big.ec == std::errc()) {
+      buffer.resize(size_t(big.ptr - buffer.data()));
       break;
     }
     buffer.resize(buffer.size() * 2);
@@ -94,7 +101,8 @@ std::wstring FormatNumberPadded(double value, int decimals, int width, wchar_t f
   FormatScaleNumber(value, text, decimals);
   if (zeros > 0) text.append(size_t(zeros), L'0');
   if (text.size() < size_t(width)) text.insert(0, size_t(width) - text.size(), fill);
-  return text.substr(text.size() - size_t(width));
+  if (text.size() > size_t(width)) text.erase(0, text.size() - size_t(width));
+  return text;
 }
 
 std::vector<std::wstring> SplitCommaList(const std::wstring& text) {
