@@ -348,8 +348,6 @@ TEST(TurnedImage, RowsKeptToTheInkOutlineLoseNothing) {
   }
 }
 
-}  // namespace
-
 TEST(TurnedImage, APictureChangedSinceItsLastTurnedDrawIsDrawnAsItIsNow) {
   // What a turned draw learns of a picture (where its ink is, whether it reaches the edge, whether
   // it is mostly one colour) must not outlive a change to the picture, however it is written:
@@ -395,3 +393,5 @@ TEST(TurnedImage, APictureChangedSinceItsLastTurnedDrawIsDrawnAsItIsNow) {
     EXPECT_NE(after.Bytes(), before.Bytes());
   }
 }
+
+}  // namespace
