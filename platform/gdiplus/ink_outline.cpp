@@ -1,5 +1,7 @@
 #include "platform/gdiplus/ink_outline.h"
 
+#include "platform/gdiplus/over_pixels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -65,6 +67,24 @@ uint32_t Column(const unsigned char* data, int stride, int width, int x, int y0,
     }
   return any;
 }
+
+#if defined(__x86_64__)
+// Rows from, from + 1, ... of an edge four at a time, with ConvexRows' arithmetic; returns the
+// first row left.
+__attribute__((target("avx2"))) int EdgeRowsWide(const OutlinePoint& a, double slope, int firstRow, int from, int to,
+                                                 double* left, double* right) {
+  const __m256d ax = _mm256_set1_pd(a.x), ay = _mm256_set1_pd(a.y), k = _mm256_set1_pd(slope);
+  int i = from;
+  for (; i + 3 <= to; i += 4) {
+    const __m256d row = _mm256_cvtepi32_pd(_mm_add_epi32(_mm_set1_epi32(firstRow + i), _mm_setr_epi32(0, 1, 2, 3)));
+    const __m256d x = _mm256_add_pd(ax, _mm256_mul_pd(k, _mm256_sub_pd(row, ay)));
+    // x where it is below (above) what the row has, as std::min (std::max) keeps the row's own on a tie.
+    _mm256_storeu_pd(left + i, _mm256_min_pd(x, _mm256_loadu_pd(left + i)));
+    _mm256_storeu_pd(right + i, _mm256_max_pd(x, _mm256_loadu_pd(right + i)));
+  }
+  return i;
+}
+#endif
 
 }  // namespace
 
@@ -136,7 +156,11 @@ void ConvexRows(const std::vector<OutlinePoint>& polygon, int firstRow, int rows
       continue;
     }
     const double slope = (b.x - a.x) / (b.y - a.y);
-    for (int i = from; i <= to; ++i) {
+    int i = from;
+#if defined(__x86_64__)
+    if (HasAvx2()) i = EdgeRowsWide(a, slope, firstRow, from, to, left, right);
+#endif
+    for (; i <= to; ++i) {
       const double x = a.x + slope * (firstRow + i - a.y);
       left[i] = std::min(left[i], x);
       right[i] = std::max(right[i], x);
