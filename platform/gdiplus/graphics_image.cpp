@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <cstring>
 
+#include "platform/gdiplus/blend_runs.h"
 #include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/direct_target.h"
 #include "platform/gdiplus/finite.h"
@@ -109,13 +110,20 @@ bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int 
   const int x0 = std::max(left, target.x0), x1 = std::min(left + width, target.x1);
   const int y0 = std::max(top, target.y0), y1 = std::min(top + height, target.y1);
   if (x0 >= x1 || y0 >= y1) return true;
-  cairo_surface_flush(source);
+  // Finding the runs flushes the source where it must; a flush now would drop what it keeps.
+  const bool byRuns = format == CAIRO_FORMAT_ARGB32 && detail::OverBlendIsVector();
+  const detail::BlendRuns* runs = byRuns ? detail::BlendRunsOf(source) : nullptr;
+  if (!byRuns) cairo_surface_flush(source);
   const unsigned char* data = cairo_image_surface_get_data(source);
   if (!data) return false;
   const std::ptrdiff_t stride = cairo_image_surface_get_stride(source);
-  detail::OverBlend(target.data + std::ptrdiff_t(y0) * target.stride + std::ptrdiff_t(x0) * 4, target.stride,
-                    data + (v + y0 - top) * stride + std::ptrdiff_t(u + x0 - left) * 4, int(stride), x1 - x0, y1 - y0,
-                    format == CAIRO_FORMAT_RGB24);
+  unsigned char* const to = target.data + std::ptrdiff_t(y0) * target.stride + std::ptrdiff_t(x0) * 4;
+  const int pu = u + x0 - left, pv = v + y0 - top;
+  if (runs)
+    detail::OverBlendByRuns(to, target.stride, data, int(stride), *runs, pu, pv, x1 - x0, y1 - y0);
+  else
+    detail::OverBlend(to, target.stride, data + pv * stride + std::ptrdiff_t(pu) * 4, int(stride), x1 - x0, y1 - y0,
+                      format == CAIRO_FORMAT_RGB24);
   detail::MarkWritten(target, x0, y0, x1 - x0, y1 - y0);
   return true;
 }

@@ -110,6 +110,14 @@ void OverBlend(unsigned char* dst, int dstStride, const unsigned char* src, int 
     OverRowPlain(reinterpret_cast<std::uint32_t*>(dst), reinterpret_cast<const std::uint32_t*>(src), width);
 }
 
+bool OverBlendIsVector() {
+#if DV_OVER_X86
+  return UseAvx2();
+#else
+  return false;
+#endif
+}
+
 void ForcePlainOverBlend(bool plain) { forcePlain.store(plain, std::memory_order_relaxed); }
 
 }  // namespace Gdiplus::detail

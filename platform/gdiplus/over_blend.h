@@ -10,6 +10,9 @@ namespace Gdiplus::detail {
 void OverBlend(unsigned char* dst, int dstStride, const unsigned char* src, int srcStride, int width, int height,
                bool opaqueSource);
 
+// Whether OverBlend runs the vector kernel, which OverBlendByRuns (blend_runs.h) needs.
+bool OverBlendIsVector();
+
 // Tests compare the vector kernel against the plain one: true forces the plain one.
 void ForcePlainOverBlend(bool plain);
 

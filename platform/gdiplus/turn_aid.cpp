@@ -1,5 +1,7 @@
 #include "platform/gdiplus/turn_aid.h"
 
+#include "platform/gdiplus/surface_keep.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +12,6 @@ namespace Gdiplus::detail {
 namespace {
 
 constexpr char kTurnAidMime[] = "application/x-dravimont-turn-aid";
-
-void DestroyAid(void* aid) { delete static_cast<TurnAid*>(aid); }
 
 }  // namespace
 
@@ -31,13 +31,7 @@ bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
 }
 
 const TurnAid* TurnAidOf(cairo_surface_t* source, double slack) {
-  const unsigned char* kept = nullptr;
-  unsigned long length = 0;
-  cairo_surface_get_mime_data(source, kTurnAidMime, &kept, &length);
-  if (kept && length == sizeof(TurnAid)) {
-    const auto* aid = reinterpret_cast<const TurnAid*>(kept);
-    if (aid->slack >= slack) return aid;
-  }
+  if (const TurnAid* aid = KeptWith<TurnAid>(source, kTurnAidMime); aid && aid->slack >= slack) return aid;
   cairo_surface_flush(source);
   const unsigned char* data = cairo_image_surface_get_data(source);
   if (!data) return nullptr;
@@ -48,12 +42,7 @@ const TurnAid* TurnAidOf(cairo_surface_t* source, double slack) {
   made->slack = std::max(slack, TurnSlack(int(std::ceil(std::hypot(w, h))) + 4));
   made->inkOnEdge = InkOutline(data, stride, w, h, made->slack, made->outline);
   made->mostlySolid = MostlySolid(data, stride, w, h);
-  TurnAid* aid = made.get();
-  if (cairo_surface_set_mime_data(source, kTurnAidMime, reinterpret_cast<const unsigned char*>(aid), sizeof(TurnAid),
-                                  DestroyAid, aid) == CAIRO_STATUS_SUCCESS) {
-    made.release();
-    return aid;
-  }
+  if (const TurnAid* aid = KeepWith(source, kTurnAidMime, made)) return aid;
   // Not kept: this draw's own.
   thread_local std::unique_ptr<TurnAid> unkept;
   unkept = std::move(made);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdiplus/blend_runs.h"
 #include "platform/gdiplus/over_blend.h"
 #include "tests/platform/gdiplus/canvas.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using namespace Gdiplus;
 
-enum class Mix { Opaque, Translucent, Clear, Mixed, Rgb24 };
+enum class Mix { Opaque, Translucent, Clear, Mixed, Bands, Rgb24 };
 
 // A valid premultiplied pixel: clear, opaque or translucent.
 std::uint32_t Pixel(std::mt19937& rng, int kind) {
@@ -28,7 +29,8 @@ std::uint32_t Pixel(std::mt19937& rng, int kind) {
   return p;
 }
 
-// Mixed pictures come in runs, so whole 8-pixel blocks of one kind occur next to split ones.
+// Mixed pictures come in runs, so whole 8-pixel blocks of one kind occur next to split ones;
+// bands are longer runs.
 void Fill(cairo_surface_t* s, Mix mix, unsigned seed) {
   std::mt19937 rng(seed);
   cairo_surface_flush(s);
@@ -44,9 +46,10 @@ void Fill(cairo_surface_t* s, Mix mix, unsigned seed) {
         case Mix::Clear: row[x] = 0; break;
         case Mix::Rgb24: row[x] = rng(); break;  // the unused byte holds noise
         case Mix::Mixed:
+        case Mix::Bands:
           if (run-- <= 0) {
             kind = int(rng() % 3);
-            run = int(rng() % 20);
+            run = mix == Mix::Mixed ? int(rng() % 20) : 8 + int(rng() % 40);
           }
           row[x] = Pixel(rng, kind);
           break;
@@ -180,6 +183,10 @@ std::vector<DrawCase> Cases() {
       {"source sub-rectangle", 30, 20, Mix::Mixed, 6, 4, 5, 3, 13, 9},
       {"source sub-rectangle of an RGB24 picture", 30, 20, Mix::Rgb24, 6, 4, 5, 3, 13, 9},
       {"source rectangle past the picture (edge pixels repeat)", 12, 10, Mix::Mixed, 6, 4, -3, 2, 14, 11},
+      {"bands", 61, 17, Mix::Bands, 2, 1, 0, 0, 0, 0},
+      {"bands, source sub-rectangle", 61, 20, Mix::Bands, -3, 4, 5, 3, 35, 9},
+      {"bands past the target's edges", 61, 30, Mix::Bands, -13, -5, 0, 0, 0, 0},
+      {"bands under a clip", 61, 20, Mix::Bands, 1, 1, 0, 0, 0, 0, 0, 0, {{5, 4, 17, 9}}},
       {"rectangular clip", 30, 20, Mix::Mixed, 1, 1, 0, 0, 0, 0, 0, 0, {{5, 4, 17, 9}}},
       {"clip off the picture", 10, 10, Mix::Mixed, 1, 1, 0, 0, 0, 0, 0, 0, {{20, 15, 5, 5}}},
       {"two-rectangle clip", 30, 20, Mix::Mixed, 1, 1, 0, 0, 0, 0, 0, 0, {{3, 2, 8, 8}, {14, 9, 12, 7}}},
@@ -192,27 +199,112 @@ std::vector<DrawCase> Cases() {
   return cases;
 }
 
+TEST(BlendRuns, RowsSplitIntoOpaqueAndBlendedRunsByBlocksOfEight) {
+  // '.' clear, '#' opaque, '+' translucent; a run is "x:count" and 'o' when opaque.
+  const struct {
+    const char* row;
+    const char* runs;
+  } cases[] = {
+      {"........########++######........###", "8:8o 16:8 32:3o"},
+      {"################################", "0:32o"},
+      {"+.......................", "0:8"},
+      {"........", ""},
+      {"########++++++++########+", "0:8o 8:8 16:8o 24:1"},
+      {"###", "0:3o"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    const int w = int(std::strlen(c.row));
+    std::vector<std::uint32_t> pixels;
+    for (int x = 0; x < w; ++x) pixels.push_back(c.row[x] == '#' ? 0xFF102030u : c.row[x] == '+' ? 0x40102030u : 0);
+    detail::BlendRuns runs;
+    detail::ScanBlendRuns(reinterpret_cast<const unsigned char*>(pixels.data()), w * 4, w, 1, runs);
+    std::string got;
+    for (const detail::BlendRun& r : runs.runs)
+      got += (got.empty() ? "" : " ") + std::to_string(r.x) + ":" + std::to_string(r.count) + (r.opaque ? "o" : "");
+    EXPECT_EQ(got, c.runs);
+    EXPECT_EQ(runs.rowStart, (std::vector<std::uint32_t>{0, std::uint32_t(runs.runs.size())}));
+  }
+}
+
 TEST(DirectDraw, OneToOneDrawsMatchCairo) {
   WithEachKernel([] {
     unsigned seed = 1;
     for (const DrawCase& c : Cases()) {
       SCOPED_TRACE(c.name);
-      gdiplus_test::Canvas canvas(37, 23);
-      Fill(canvas.bitmap.Surface(), Mix::Mixed, ++seed);
       Bitmap picture(Picture(c.srcW, c.srcH, c.mix, ++seed));
       const float sw = c.sw > 0 ? c.sw : float(c.srcW), sh = c.sw > 0 ? c.sh : float(c.srcH);
-      cairo_surface_t* expected = Expected(canvas.bitmap.Surface(), picture.Surface(), c, sw, sh);
-      if (c.tx != 0 || c.ty != 0) canvas.g.TranslateTransform(c.tx, c.ty);
-      for (size_t i = 0; i < c.clip.size(); ++i) {
-        const Rect& r = c.clip[i];
-        canvas.g.SetClip(RectF(REAL(r.x) - c.tx, REAL(r.y) - c.ty, REAL(r.w), REAL(r.h)),
-                         i ? CombineModeUnion : CombineModeReplace);
+      ++seed;
+      // A picture drawn again unchanged is blended by what the draws before learnt of it.
+      for (int draw = 1; draw <= 3; ++draw) {
+        SCOPED_TRACE("draw " + std::to_string(draw));
+        gdiplus_test::Canvas canvas(37, 23);
+        Fill(canvas.bitmap.Surface(), Mix::Mixed, seed);
+        cairo_surface_t* expected = Expected(canvas.bitmap.Surface(), picture.Surface(), c, sw, sh);
+        if (c.tx != 0 || c.ty != 0) canvas.g.TranslateTransform(c.tx, c.ty);
+        for (size_t i = 0; i < c.clip.size(); ++i) {
+          const Rect& r = c.clip[i];
+          canvas.g.SetClip(RectF(REAL(r.x) - c.tx, REAL(r.y) - c.ty, REAL(r.w), REAL(r.h)),
+                           i ? CombineModeUnion : CombineModeReplace);
+        }
+        ASSERT_EQ(canvas.g.DrawImage(&picture, RectF(c.x, c.y, sw, sh), c.sx, c.sy, sw, sh, UnitPixel), Ok);
+        EXPECT_TRUE(SameBytes(canvas.bitmap.Surface(), expected));
+        cairo_surface_destroy(expected);
       }
-      ASSERT_EQ(canvas.g.DrawImage(&picture, RectF(c.x, c.y, sw, sh), c.sx, c.sy, sw, sh, UnitPixel), Ok);
+    }
+  });
+}
+
+TEST(DirectDraw, APictureChangedBetweenDrawsIsBlendedAsItIsNow) {
+  // What earlier draws learnt of a picture (where it is clear, opaque or neither) must not outlive
+  // a change to it, however it is written. The picture is clear on the left and opaque on the
+  // right; every change puts translucent pixels on both sides.
+  struct Change {
+    const char* name;
+    void (*apply)(Bitmap& picture);
+  };
+  const Change changes[] = {
+      {"filled by a graphics",
+       [](Bitmap& p) {
+         Graphics g(&p);
+         SolidBrush brush(Color(0x8020C040u));
+         g.FillRectangle(&brush, 5.0f, 2.0f, 20.0f, 6.0f);
+       }},
+      {"pixels set",
+       [](Bitmap& p) {
+         for (int x = 5; x < 25; ++x) p.SetPixel(x, 3, Color(0x8020C040u));
+       }},
+      {"a picture drawn on it",
+       [](Bitmap& p) {
+         Bitmap patch(Picture(20, 6, Mix::Translucent, 7));
+         Graphics g(&p);
+         g.DrawImage(&patch, 5.0f, 2.0f);
+       }},
+      {"cleared", [](Bitmap& p) { Graphics(&p).Clear(Color(0x80402010u)); }},
+  };
+  for (const Change& change : changes) {
+    for (int drawsBefore = 1; drawsBefore <= 3; ++drawsBefore) {
+      SCOPED_TRACE(std::string(change.name) + " after " + std::to_string(drawsBefore) + " draws");
+      Bitmap picture(30, 10);
+      {
+        Graphics g(&picture);
+        SolidBrush brush(Color(0xFF3060A0u));
+        g.FillRectangle(&brush, 15.0f, 0.0f, 15.0f, 10.0f);
+      }
+      for (int draw = 0; draw < drawsBefore; ++draw) {
+        gdiplus_test::Canvas canvas(37, 23);
+        ASSERT_EQ(canvas.g.DrawImage(&picture, 3.0f, 4.0f), Ok);
+      }
+      change.apply(picture);
+      gdiplus_test::Canvas canvas(37, 23);
+      Fill(canvas.bitmap.Surface(), Mix::Mixed, 11);
+      DrawCase whole{"", 30, 10, Mix::Mixed, 3, 4, 0, 0, 0, 0};
+      cairo_surface_t* expected = Expected(canvas.bitmap.Surface(), picture.Surface(), whole, 30, 10);
+      ASSERT_EQ(canvas.g.DrawImage(&picture, 3.0f, 4.0f), Ok);
       EXPECT_TRUE(SameBytes(canvas.bitmap.Surface(), expected));
       cairo_surface_destroy(expected);
     }
-  });
+  }
 }
 
 }  // namespace
