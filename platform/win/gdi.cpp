@@ -163,9 +163,16 @@ cairo_t* Open(HDC dc) {
   return cr;
 }
 
+// Marks the context's surface changed. Facts kept with the surface as MIME data outlive a draw
+// that was wholly clipped, and Cairo refuses to mark a surface holding them: a flush drops them.
+void MarkChanged(HDC dc) {
+  cairo_surface_flush(dc->surface);
+  cairo_surface_mark_dirty(dc->surface);
+}
+
 void Close(cairo_t* cr, HDC dc) {
   cairo_destroy(cr);
-  cairo_surface_mark_dirty(dc->surface);
+  MarkChanged(dc);
 }
 
 // A graphics on the context honouring its clip, for text.
@@ -219,7 +226,7 @@ void DrawLine(HDC dc, int x, int y, std::wstring_view text) {
   Gdiplus::SolidBrush brush(ToArgb(dc->gdi.textColor));
   g->DrawString(std::wstring(text), Gdiplus::INT(text.size()), f->font.get(), Gdiplus::PointF(Gdiplus::REAL(x), Gdiplus::REAL(y)),
                 Gdiplus::StringFormat::GenericTypographic(), &brush);
-  cairo_surface_mark_dirty(dc->surface);
+  MarkChanged(dc);
 }
 
 bool ValidRect(const RECT* r) { return r && r->right > r->left && r->bottom > r->top; }

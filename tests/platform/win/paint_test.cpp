@@ -1,5 +1,7 @@
 #include "tests/platform/win/test_window.h"
 
+#include "platform/gdiplus/graphics.h"
+
 namespace wintest {
 namespace {
 
@@ -149,6 +151,43 @@ TEST_F(Paint, BitBltCopiesAMemorySurface) {
   EXPECT_EQ(backend.PixelAt(w, 3, 4), 0xFFFFFF00u);
   EXPECT_EQ(backend.PixelAt(w, 8, 4), 0u);
   cairo_surface_destroy(mem);
+}
+
+TEST_F(Paint, ADrawWhollyClippedOnAMemorySurfaceDrawnAsAPictureLeavesItIntact) {
+  // A picture drawn 1:1 again and again keeps what it learns of its pixels with its surface; a
+  // GDI draw that the clip takes away entirely must still leave the surface usable.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 16, 16);
+  SelectObject(dc, bitmap);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT all{0, 0, 16, 16};
+  FillRect(dc, &all, red);
+  Gdiplus::Bitmap picture(cairo_surface_reference(dc->surface));
+  Gdiplus::Bitmap canvas(16, 16);
+  {
+    Gdiplus::Graphics g(&canvas);
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(g.DrawImage(&picture, 0.0f, 0.0f), Gdiplus::Ok);
+  }
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, 4, 4, 4, 4);
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  EXPECT_EQ(FillRect(dc, &all, blue), 1);
+  EXPECT_TRUE(TextOutW(dc, 2, 2, L"A", 1));
+  RestoreDC(dc, saved);
+  // Drawn again after an unclipped change: the picture as it is now.
+  RECT corner{0, 0, 8, 8};
+  FillRect(dc, &corner, blue);
+  Gdiplus::Bitmap again(16, 16);
+  {
+    Gdiplus::Graphics g(&again);
+    ASSERT_EQ(g.DrawImage(&picture, 0.0f, 0.0f), Gdiplus::Ok);
+  }
+  EXPECT_EQ(again.GetPixelArgb(2, 2), 0xFF0000FFu);
+  EXPECT_EQ(again.GetPixelArgb(12, 12), 0xFFFF0000u);
+  DeleteObject(blue);
+  DeleteObject(red);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
 }
 
 }  // namespace
