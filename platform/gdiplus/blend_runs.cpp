@@ -129,8 +129,7 @@ const BlendRuns* BlendRunsOf(cairo_surface_t* surface) {
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   auto made = std::make_unique<BlendRuns>();
   ScanBlendRuns(data, cairo_image_surface_get_stride(surface), width, height, *made);
-  // A run for every few blocks would cost more to follow than the tests it
-  // saves.
+  // A run for every few blocks would cost more to follow than the tests it saves.
   if (made->runs.size() * 4 > (size_t(width) + 7) / 8 * size_t(height)) {
     Mark(surface, &kNotWorthRuns, sizeof kNotWorthRuns);
     return nullptr;

@@ -1,9 +1,8 @@
 #pragma once
-// Facts worked out from a picture's pixels, kept with its Cairo surface as MIME
-// data under a private type. Cairo drops a surface's MIME data on any drawing
-// into it and on every flush, which must come before its pixels are written
-// directly; so kept facts always describe the pixels as they are, and while
-// they are kept nothing has written the surface since.
+// Facts worked out from a picture's pixels, kept with its Cairo surface as MIME data under a
+// private type. Cairo drops a surface's MIME data on any drawing into it and on every flush,
+// which must come before its pixels are written directly; so kept facts always describe the
+// pixels as they are, and while they are kept nothing has written the surface since.
 #include <cairo.h>
 
 #include <memory>
@@ -19,14 +18,14 @@ const T* KeptWith(cairo_surface_t* surface, const char* type) {
   return kept && length == sizeof(T) ? reinterpret_cast<const T*>(kept) : nullptr;
 }
 
-// Keeps made under the type, taking it over; when Cairo does not take it, made
-// stays the caller's and null is returned.
+// Keeps made under the type, taking it over; when Cairo does not take it, made stays the
+// caller's and null is returned.
 template <typename T>
 const T* KeepWith(cairo_surface_t* surface, const char* type, std::unique_ptr<T>& made) {
   T* raw = made.get();
-  if (cairo_surface_set_mime_data(
-          surface, type, reinterpret_cast<const unsigned char*>(raw), sizeof(T),
-          [](void* p) { delete static_cast<T*>(p); }, raw) != CAIRO_STATUS_SUCCESS)
+  const cairo_destroy_func_t destroy = [](void* p) { delete static_cast<T*>(p); };
+  if (cairo_surface_set_mime_data(surface, type, reinterpret_cast<const unsigned char*>(raw), sizeof(T), destroy,
+                                  raw) != CAIRO_STATUS_SUCCESS)
     return nullptr;
   made.release();
   return raw;
