@@ -78,6 +78,8 @@ __attribute__((target("avx2"))) void BlendByRunsAvx2(unsigned char* dst, int dst
     auto* to = reinterpret_cast<uint32_t*>(dst);
     const BlendRun* r = runs.runs.data() + runs.rowStart[size_t(v + y)];
     const BlendRun* last = runs.runs.data() + runs.rowStart[size_t(v + y) + 1];
+    // A window on a wide picture (one frame of a strip) starts at the first run reaching into it.
+    if (u > 0) r = std::partition_point(r, last, [u](const BlendRun& run) { return run.x + run.count <= u; });
     for (; r != last && r->x < end; ++r) {
       const int a = std::max(r->x, u), b = std::min(r->x + r->count, end);
       if (a >= b) continue;

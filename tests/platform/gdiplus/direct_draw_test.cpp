@@ -185,6 +185,7 @@ std::vector<DrawCase> Cases() {
       {"source rectangle past the picture (edge pixels repeat)", 12, 10, Mix::Mixed, 6, 4, -3, 2, 14, 11},
       {"bands", 61, 17, Mix::Bands, 2, 1, 0, 0, 0, 0},
       {"bands, source sub-rectangle", 61, 20, Mix::Bands, -3, 4, 5, 3, 35, 9},
+      {"bands, a window far into a wide picture", 200, 12, Mix::Bands, 3, 2, 147, 3, 30, 8},
       {"bands past the target's edges", 61, 30, Mix::Bands, -13, -5, 0, 0, 0, 0},
       {"bands under a clip", 61, 20, Mix::Bands, 1, 1, 0, 0, 0, 0, 0, 0, {{5, 4, 17, 9}}},
       {"rectangular clip", 30, 20, Mix::Mixed, 1, 1, 0, 0, 0, 0, 0, 0, {{5, 4, 17, 9}}},
