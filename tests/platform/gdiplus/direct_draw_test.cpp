@@ -13,6 +13,7 @@
 #include "platform/gdiplus/blend_runs.h"
 #include "platform/gdiplus/over_blend.h"
 #include "tests/platform/gdiplus/canvas.h"
+#include "tests/platform/gdiplus/picture_changes.h"
 
 namespace {
 
@@ -260,30 +261,7 @@ TEST(DirectDraw, APictureChangedBetweenDrawsIsBlendedAsItIsNow) {
   // What earlier draws learnt of a picture (where it is clear, opaque or neither) must not outlive
   // a change to it, however it is written. The picture is clear on the left and opaque on the
   // right; every change puts translucent pixels on both sides.
-  struct Change {
-    const char* name;
-    void (*apply)(Bitmap& picture);
-  };
-  const Change changes[] = {
-      {"filled by a graphics",
-       [](Bitmap& p) {
-         Graphics g(&p);
-         SolidBrush brush(Color(0x8020C040u));
-         g.FillRectangle(&brush, 5.0f, 2.0f, 20.0f, 6.0f);
-       }},
-      {"pixels set",
-       [](Bitmap& p) {
-         for (int x = 5; x < 25; ++x) p.SetPixel(x, 3, Color(0x8020C040u));
-       }},
-      {"a picture drawn on it",
-       [](Bitmap& p) {
-         Bitmap patch(Picture(20, 6, Mix::Translucent, 7));
-         Graphics g(&p);
-         g.DrawImage(&patch, 5.0f, 2.0f);
-       }},
-      {"cleared", [](Bitmap& p) { Graphics(&p).Clear(Color(0x80402010u)); }},
-  };
-  for (const Change& change : changes) {
+  for (const auto& change : gdiplus_test::PictureChanges(Gdiplus::Rect(5, 2, 20, 6), Color(0x8020C040u))) {
     for (int drawsBefore = 1; drawsBefore <= 3; ++drawsBefore) {
       SCOPED_TRACE(std::string(change.name) + " after " + std::to_string(drawsBefore) + " draws");
       Bitmap picture(30, 10);

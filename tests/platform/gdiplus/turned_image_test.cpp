@@ -12,12 +12,15 @@
 #include "platform/gdiplus/matrix.h"
 #include "platform/gdiplus/turned_picture.h"
 #include "tests/platform/gdiplus/canvas.h"
+#include "tests/platform/gdiplus/picture_changes.h"
 
 namespace {
 
 using namespace Gdiplus;
 using gdiplus_test::Canvas;
 using gdiplus_test::ColorNear;
+using gdiplus_test::PictureChange;
+using gdiplus_test::PictureChanges;
 
 // A needle-like picture: a two-pixel transparent margin round a body of colour and alpha ramps.
 std::unique_ptr<Bitmap> MarginPicture(int w, int h, bool translucent) {
@@ -352,29 +355,7 @@ TEST(TurnedImage, APictureChangedSinceItsLastTurnedDrawIsDrawnAsItIsNow) {
   // What a turned draw learns of a picture (where its ink is, whether it reaches the edge, whether
   // it is mostly one colour) must not outlive a change to the picture, however it is written:
   // each change puts new ink outside the old ink and on the picture's edge.
-  struct Change {
-    const char* name;
-    void (*apply)(Bitmap& picture);
-  };
-  const Change changes[] = {
-      {"filled by a graphics",
-       [](Bitmap& p) {
-         Graphics g(&p);
-         SolidBrush brush(Color(0xFF20C040u));
-         g.FillRectangle(&brush, 0.0f, 30.0f, 6.0f, 12.0f);
-       }},
-      {"pixels set", [](Bitmap& p) { for (int y = 0; y < 12; ++y) p.SetPixel(0, 30 + y, Color(0xFF20C040u)); }},
-      {"a picture drawn on it",
-       [](Bitmap& p) {
-         Bitmap patch(6, 12);
-         for (int y = 0; y < 12; ++y)
-           for (int x = 0; x < 6; ++x) patch.SetPixel(x, y, Color(0xC020C040u));
-         Graphics g(&p);
-         g.DrawImage(&patch, 0.0f, 30.0f);
-       }},
-      {"cleared", [](Bitmap& p) { Graphics(&p).Clear(Color(0x80402010u)); }},
-  };
-  for (const Change& change : changes) {
+  for (const PictureChange& change : PictureChanges(Rect(0, 30, 6, 12), Color(0xFF20C040u))) {
     SCOPED_TRACE(change.name);
     const std::unique_ptr<Bitmap> picture = MarginPicture(12, 42, true);
     const Matrix turn = Turn(33, PointF(32.3f, 31.6f));
