@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/layered_window_dc.h"
+#include "controls/popup_frame.h"
 #include "shell/base/message_params.h"
 #include "shell/base/messages.h"
 #include "shell/base/screen_helpers.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kFramePng = 238;
 constexpr int kCheckPng = 252;
 constexpr Gdiplus::ARGB kWell = 0xBF000000u;
 constexpr Gdiplus::ARGB kHover = 0x80CCCCCCu;
@@ -30,9 +30,6 @@ constexpr int kTextTrim = 20;
 // Rows above the current one that stay in view when the list opens scrolled.
 constexpr int kRowsAbove = 7;
 
-// Frame slices cut from the frame picture: x, y, width, height.
-constexpr int kFrameCuts[8][4] = {{0, 0, 30, 20},  {65, 0, 30, 20},  {65, 43, 30, 30}, {0, 43, 30, 30},
-                                  {0, 20, 20, 20}, {30, 0, 20, 20}, {75, 20, 20, 20}, {20, 43, 20, 30}};
 
 bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
 bool Overlap(const RECT& a, const RECT& b) {
@@ -67,13 +64,11 @@ BOOL CPopListBase::Open(CWnd* ownerWnd, int anchorX, int anchorY) {
   const int listWidth = list.right - list.left;
 
   GdiCanvas frameSource;
-  GdiCanvas::CreateFromPng(frameSource, kFramePng);
+  GdiCanvas::CreateFromPng(frameSource, kPopupFramePng);
   SkinFrame frame;
   frame.width = W;
   frame.height = H;
-  for (int i = 0; i < 8; ++i) {
-    frame.slices[i].Cut(&frameSource, kFrameCuts[i][0], kFrameCuts[i][1], kFrameCuts[i][2], kFrameCuts[i][3]);
-  }
+  CutPopupFrame(frame, frameSource);
   GdiCanvas::Create(background, W, H, Gdiplus::SmoothingModeDefault);
   Gdiplus::SolidBrush well{Gdiplus::Color(kWell)};
   background.graphics->FillRectangle(&well, kWellInset, kWellInset, W - 2 * kWellInset,

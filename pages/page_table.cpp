@@ -1,6 +1,7 @@
 #include "pages/page_table.h"
 
 #include "model/type_ids.h"
+#include "pages/cap_image_pages.h"
 #include "pages/page_registry.h"
 #include "pages/setting_ctrl.h"
 #include "pages/setting_none.h"
@@ -25,7 +26,7 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMemberFrameRect, "CDlgSetting_BackgroundRound", 265, Pending},
     {kTypeGMemberFrameSemiCircular, "CDlgSetting_Background_SemiCircular", 244, Pending},
     {kTypeGMbFrameFanShaped, "CDlgSetting_Bg_FanShaped", 265, Pending},
-    {kTypeGMemberCap, "CDlgSetting_Cap", 246, Pending},
+    {kTypeGMemberCap, "CDlgSetting_Cap", 246, Make<CDlgSetting_Cap>},
     {kTypeGMemberNeedleRound, "CDlgSetting_Needle_Round", 248, Pending},
     {kTypeGMemberMarkerRound, "CDlgSetting_Needle_Round", 248, Pending},
     {kTypeGMemberNeedleMarkerLine, "CDlgSetting_Needle_Line_Marker", 253, Pending},
@@ -51,7 +52,7 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMbKnob, "CDlgSetting_Knob", 272, Pending},
     {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Pending},
     {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Pending},
-    {kTypeGMbImage, "CDlgSetting_Image", 283, Pending},
+    {kTypeGMbImage, "CDlgSetting_Image", 283, Make<CDlgSetting_Image>},
     {kTypeDMPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
     {kTypeDMXYPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
     {kTypeDMMbPlotLegend, "CDlgSetting_PlotLegend", 286, Pending},

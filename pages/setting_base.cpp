@@ -142,7 +142,8 @@ void CDlgSettingBase::Refresh() {
 }
 
 int ChooseImageFile(ImageHolder& holder, CWnd* parent) {
-  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kImageFileFilter, parent);
+  CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST,
+                     kImageFileFilter, parent);
   if (dialog.DoModal() != IDOK) return 0;
   return ImageHolder::LoadFile(dialog.GetPathName(), holder);
 }

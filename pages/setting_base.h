@@ -85,5 +85,6 @@ class CDlgSettingBase : public CDialog {
 // into the holder, 0 on cancel or when it does not decode.
 int ChooseImageFile(ImageHolder& holder, CWnd* parent);
 
-// The filter of that dialog.
-inline constexpr const wchar_t* kImageFileFilter = L"image files |*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tiff|";
+// The filter of that dialog: the kinds the decoders take, ".tif" beside ".tiff"; the file dialog
+// matches them in any case.
+inline constexpr const wchar_t* kImageFileFilter = L"image files |*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff|";

@@ -136,7 +136,9 @@ HWND CreateFromTemplate(const win::DialogTemplate* t, HWND parent, DLGPROC proc,
     const HWND c = CreateWindowExW(item.exStyle | WS_EX_NOPARENTNOTIFY, item.className.c_str(), item.text.c_str(),
                                    item.style | WS_CHILD, ToPixels(item.x, base.cx, 4), ToPixels(item.y, base.cy, 8),
                                    ToPixels(item.cx, base.cx, 4), ToPixels(item.cy, base.cy, 8), dlg,
-                                   reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), nullptr, nullptr);
+                                   // Template ids are 16-bit, so -1 is the static id 65535.
+                                   reinterpret_cast<HMENU>(static_cast<std::intptr_t>(static_cast<WORD>(item.id))),
+                                   nullptr, nullptr);
     if (!c) {
       DestroyWindow(dlg);
       return nullptr;

@@ -282,7 +282,8 @@ TEST_F(PictureChoice, AChosenPictureIsPendingWhenTheChangeAppliesAndNothingHappe
   EXPECT_TRUE(r.initialFile.empty());
   ASSERT_EQ(r.filters.size(), 1u);
   EXPECT_EQ(r.filters[0].first, L"image files ");
-  EXPECT_EQ(r.filters[0].second, L"*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tiff");
+  EXPECT_EQ(r.filters[0].second, L"*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff");
+  EXPECT_TRUE(r.flags & OFN_FILEMUSTEXIST);
 }
 
 }  // namespace

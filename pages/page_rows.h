@@ -1,0 +1,128 @@
+#pragma once
+// What one control of a property page edits: a row of the page's table. The engine (table_page.h)
+// makes the row's control or sub-page over its template id, loads it from the element and stores
+// it into the clone that becomes the page's one command.
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "controls/select_one.h"
+#include "model/appearance.h"
+#include "model/mask.h"
+#include "pages/page_controls.h"
+
+enum class RowKind {
+  Float,   // a numeric edit over a number field
+  Check,   // a template check box over a flag
+  Style,   // the style picker (option pictures) over the picture style
+  Border,  // the border sub-page over a border record
+  Fill,    // the fill sub-page over a fill record
+  Font,    // the font sub-page over a font record
+  Frame,   // the frame sub-page over a rim record
+  Shadow,  // the shadow sub-page over a shadow record
+  Mask,    // the mask sub-page over a mask record
+};
+
+template <class E>
+struct PageRow {
+  RowKind kind;
+  int id;  // the control's id, or the placeholder whose rectangle the made control takes
+
+  // Float and Check: the field as a number.
+  double (*get)(const E&) = nullptr;
+  void (*set)(E&, double) = nullptr;
+  EditFormat format{};
+  SliderSpec slider{};
+
+  // Sub-pages: the record they edit.
+  GGauge::BorderHelper& (*border)(E&) = nullptr;
+  GGauge::FillHelper& (*fill)(E&) = nullptr;
+  GGauge::FontHelper& (*font)(E&) = nullptr;
+  GGauge::FillHelperEx& (*frame)(E&) = nullptr;
+  GGauge::ShadowHelper& (*shadow)(E&) = nullptr;
+  GGauge::MaskHelper& (*mask)(E&) = nullptr;
+  int orientation = 0;  // Fill: 0, 1 (quarter-turned) or 2 (colours swapped)
+  int offerNoFill = 1;  // Fill: the gradient picker offers "no fill"
+  // Sub-pages at the placeholder's top-left with this size, instead of its whole rectangle.
+  std::optional<SIZE> size{};
+
+  // Style: a new provider of the element's style pictures, made at every load.
+  std::unique_ptr<CSelectOnePicture> (*provider)(const E&) = nullptr;
+};
+
+// Row builders: `using R = Rows<GGauge::GMemberCap>;` then `R::Float<&GGauge::GMemberCap::radius>(230, ...)`.
+template <class E>
+struct Rows {
+  template <auto Member>
+  static PageRow<E> Float(int id, EditFormat format, SliderSpec slider = {}) {
+    PageRow<E> row{RowKind::Float, id};
+    row.get = [](const E& e) { return double(e.*Member); };
+    row.set = [](E& e, double v) { e.*Member = static_cast<std::remove_cvref_t<decltype(e.*Member)>>(v); };
+    row.format = format;
+    row.slider = slider;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Check(int id) {
+    PageRow<E> row{RowKind::Check, id};
+    row.get = [](const E& e) { return double(e.*Member); };
+    row.set = [](E& e, double v) { e.*Member = v != 0 ? 1 : 0; };
+    return row;
+  }
+  // A flag with its own reading and writing (checked = get != 0; set gets 1 or 0).
+  static PageRow<E> Check(int id, double (*get)(const E&), void (*set)(E&, double)) {
+    PageRow<E> row{RowKind::Check, id};
+    row.get = get;
+    row.set = set;
+    return row;
+  }
+  static PageRow<E> Style(int id, std::unique_ptr<CSelectOnePicture> (*provider)(const E&)) {
+    PageRow<E> row{RowKind::Style, id};
+    row.provider = provider;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Border(int id, std::optional<SIZE> size = std::nullopt) {
+    PageRow<E> row{RowKind::Border, id};
+    row.border = [](E& e) -> GGauge::BorderHelper& { return e.*Member; };
+    row.size = size;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Fill(int id, int orientation = 0, int offerNoFill = 1, std::optional<SIZE> size = std::nullopt) {
+    PageRow<E> row{RowKind::Fill, id};
+    row.fill = [](E& e) -> GGauge::FillHelper& { return e.*Member; };
+    row.orientation = orientation;
+    row.offerNoFill = offerNoFill;
+    row.size = size;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Font(int id, std::optional<SIZE> size = std::nullopt) {
+    PageRow<E> row{RowKind::Font, id};
+    row.font = [](E& e) -> GGauge::FontHelper& { return e.*Member; };
+    row.size = size;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Frame(int id, std::optional<SIZE> size = std::nullopt) {
+    PageRow<E> row{RowKind::Frame, id};
+    row.frame = [](E& e) -> GGauge::FillHelperEx& { return e.*Member; };
+    row.size = size;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Shadow(int id, std::optional<SIZE> size = std::nullopt) {
+    PageRow<E> row{RowKind::Shadow, id};
+    row.shadow = [](E& e) -> GGauge::ShadowHelper& { return e.*Member; };
+    row.size = size;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Mask(int id, std::optional<SIZE> size = std::nullopt) {
+    PageRow<E> row{RowKind::Mask, id};
+    row.mask = [](E& e) -> GGauge::MaskHelper& { return e.*Member; };
+    row.size = size;
+    return row;
+  }
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The base of the pages whose element has a picture style: a style picked from option pictures,
+// one of which (-10) is a picture file chosen by the user. It holds the style picker, an optional
+// placement picker and the border and fill sub-pages, and reacts to a newly picked style by its
+// kind: a drawn style shows the colour controls, a built-in picture the picture placement, and
+// the user picture asks for a file first (a cancelled or refused file puts the picker back and
+// commits nothing).
+#include "controls/select_one.h"
+#include "pages/fill_border_helpers.h"
+#include "pages/setting_base.h"
+
+class CDlgHelper_Shadow;
+
+class CDlgSettingUserImage : public CDlgSettingBase {
+ public:
+  static constexpr UINT IDD = 242;
+  // The empty template; the page is created later from its own.
+  CDlgSettingUserImage() : CDlgSettingBase(IDD) {}
+
+  // The fill sub-page's mode (when made) and the border sub-page enabled outside image mode.
+  void SetUserImageMode(int imageMode, int chooseEnabled);
+  // The reaction to a picked style on pages with a shadow sub-page.
+  void OnStylePicked(CBtnSelectOne& picker, CDlgHelper_Shadow* shadow);
+  // The same on pages without one.
+  void OnStylePickedNoShadow(CBtnSelectOne& picker) { OnStylePicked(picker, nullptr); }
+
+  // The style the current element has, which a cancelled choice goes back to.
+  virtual int CurrentStyle() const;
+  // The current element's kind of the style: 0 drawn, 1 built-in picture, 2 user picture; -1
+  // when the element has no picture style.
+  int StyleKindOf(int style) const;
+
+  CBtnSelectOne stylePicker;
+  CBtnSelectOne placementPicker;
+  CDlgHelper_Border borderPage;
+  CDlgHelper_Background fillPage;
+};

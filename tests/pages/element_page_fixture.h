@@ -1,0 +1,115 @@
+#pragma once
+// A document with one layer and one element of class E, its page created in the page container
+// and showing that element as the registry's current element, and helpers that play the user's
+// changes into the page's controls.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/data_root.h"
+#include "model/layer.h"
+#include "controls/colour_popup.h"
+#include "controls/select_one.h"
+#include "pages/page_controls.h"
+#include "pages_fixture.h"
+#include "platform/gdiplus/image_codec.h"
+#include "shell/base/message_params.h"
+#include "shell/base/messages.h"
+#include "shell/doc/design_page_link.h"
+#include "shell/doc/layer_items.h"
+
+namespace pagetest {
+
+inline std::vector<uint8_t> Bytes(GGauge::GDataSystem& object) {
+  ByteStream stream;
+  object.Serialize(stream);
+  return stream.bytes;
+}
+
+// Counts preview refreshes.
+class CountingDesignPage : public IDesignPage {
+ public:
+  void RefreshPreviews() override { ++refreshes; }
+  void RebuildLayerList() override {}
+  std::unique_ptr<LayerObj> MakeLayerItem(GGauge::GDataSystem*) override { return nullptr; }
+  CMultiLayerControl* GetLayerTree() override { return nullptr; }
+  int refreshes = 0;
+};
+
+// A small PNG file, removed with the object.
+class PictureFile {
+ public:
+  explicit PictureFile(const std::string& tag, int w = 6, int h = 4) {
+    path_ = std::filesystem::temp_directory_path() / ("dv_pages_" + tag + "_" + std::to_string(::getpid()) + ".png");
+    Gdiplus::Bitmap bitmap(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) bitmap.SetPixel(x, y, Gdiplus::Color(0xFF20A040u));
+    std::vector<unsigned char> png;
+    Gdiplus::EncodePng(bitmap, &png);
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  }
+  ~PictureFile() { std::filesystem::remove(path_); }
+  std::wstring Path() const { return path_.wstring(); }
+  // Makes the file something no decoder takes.
+  void Spoil() const { std::ofstream(path_, std::ios::binary) << "not a picture"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+template <class Page, class E>
+class ElementPageTest : public PagesFixture {
+ protected:
+  void SetUp() override {
+    PagesFixture::SetUp();
+    g_pDataMgr->designPage = &design;
+    layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
+    element = static_cast<E*>(root.AddMember(layer, std::make_unique<E>()));
+    page = std::make_unique<Page>();
+    ASSERT_TRUE(page->Create(UINT(page->templateId), &container));
+    registry->currentElement = element;
+    page->LoadElement(element);
+    page->ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    page.reset();
+    PagesFixture::TearDown();
+  }
+
+ public:
+  std::size_t Commands() const { return g_pDataMgr->commandStack.undoList.size(); }
+  void Undo() { g_pDataMgr->commandStack.Undo(); }
+  void Redo() { g_pDataMgr->commandStack.Redo(); }
+
+  // A colour swatch taking the colour as the popup would give it.
+  static void PickColor(CPopColorCtrl_Button& swatch, Gdiplus::ARGB color) {
+    swatch.color = color;
+    msg::ColorChanged::Send(::GetParent(swatch.m_hWnd), &swatch);
+  }
+  // An option chosen in the picker's popup; the posted change is delivered.
+  void PickOption(CBtnSelectOne& picker, int key) {
+    ::SendMessageW(picker.m_hWnd, UM_OPTION_CHOSEN, static_cast<WPARAM>(key), 0);
+    backend.Pump();
+  }
+  // A value typed into the edit and committed with Enter.
+  static void Type(CFloatEdit& edit, const wchar_t* text) {
+    edit.SetWindowText(text);
+    edit.Commit();
+  }
+  // A click on a template check box.
+  static void Click(CWnd& dialog, int id) {
+    ::SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(dialog.m_hWnd, id)));
+  }
+
+  CountingDesignPage design;
+  GGauge::GDataRoot root;
+  GGauge::GGroupLayer* layer = nullptr;
+  E* element = nullptr;
+  std::unique_ptr<Page> page;
+};
+
+}  // namespace pagetest
