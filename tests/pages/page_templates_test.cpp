@@ -98,6 +98,11 @@ const std::map<int, std::vector<Placeholder>>& Placeholders() {
   return table;
 }
 
+// The modes worth looking at one by one.
+std::vector<Mode> ModesOf(int templateId) {
+  return templateId == kFill ? std::vector<Mode>{kColour, kPicture} : std::vector<Mode>{kAlways};
+}
+
 // Template controls shown in one mode only.
 Mode ModeOf(int templateId, int id) { return templateId == kFill && id == 1003 ? kColour : kAlways; }
 
@@ -212,7 +217,7 @@ class PageTemplates : public ::testing::Test {
   // The smallest rectangle from the origin holding everything the template shows.
   SIZE Extent(int id) {
     SIZE e{};
-    for (Mode m : {kColour, kPicture}) {
+    for (Mode m : ModesOf(id)) {
       for (const Box& b : Shown(id, m)) {
         e.cx = std::max(e.cx, b.r.right);
         e.cy = std::max(e.cy, b.r.bottom);
@@ -281,7 +286,7 @@ TEST_F(PageTemplates, PagesFitTheContainerAndControlsTheirDialog) {
       EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= l.size.cx && r.bottom <= l.size.cy)
           << Name(id, l.t->items[i].id) << " leaves the dialog";
     }
-    for (Mode m : {kColour, kPicture}) {
+    for (Mode m : ModesOf(id)) {
       for (const Box& b : Shown(id, m)) {
         EXPECT_TRUE(b.r.left >= 0 && b.r.top >= 0 && b.r.right <= l.size.cx && b.r.bottom <= l.size.cy)
             << b.what << " leaves the dialog";
@@ -296,7 +301,7 @@ TEST_F(PageTemplates, PagesFitTheContainerAndControlsTheirDialog) {
 
 TEST_F(PageTemplates, NothingShownCoversAnythingElse) {
   for (int id : Ids()) {
-    for (Mode m : {kColour, kPicture}) {
+    for (Mode m : ModesOf(id)) {
       const std::vector<Box> boxes = Shown(id, m);
       for (std::size_t a = 0; a < boxes.size(); ++a)
         for (std::size_t b = a + 1; b < boxes.size(); ++b)
