@@ -75,7 +75,8 @@ void CDlgHelper_Background::LoadFill(const GGauge::FillHelper& fill, int orienta
   color2Button.Invalidate(TRUE);
   SetGradientProvider(fill.type);
   ShowPlacement(fill.pictureType);
-  SetFirstLabel(fill.usePicture != 0);
+  // A page that shows only the picture controls keeps their label.
+  SetFirstLabel(fill.usePicture != 0 || imageMode != 0);
 }
 
 void CDlgHelper_Background::LoadColors(Gdiplus::ARGB color1, Gdiplus::ARGB color2, int fillType) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "controls/select_one.h"
 #include "model/appearance.h"
@@ -21,6 +22,17 @@ enum class RowKind {
   Frame,   // the frame sub-page over a rim record
   Shadow,  // the shadow sub-page over a shadow record
   Mask,    // the mask sub-page over a mask record
+};
+
+// What a table page binds, for checks against its template: each row's kind and id.
+struct RowBinding {
+  RowKind kind;
+  int id;
+};
+class ITablePage {
+ public:
+  virtual ~ITablePage() = default;
+  virtual std::vector<RowBinding> Bindings() const = 0;
 };
 
 template <class E>

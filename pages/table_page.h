@@ -19,7 +19,7 @@
 #include "shell/base/messages.h"
 
 template <class E, class Base = CDlgSettingUserImage>
-class CTablePage : public Base {
+class CTablePage : public Base, public ITablePage {
   static constexpr bool kStylePage = std::is_base_of_v<CDlgSettingUserImage, Base>;
 
  public:
@@ -108,6 +108,11 @@ class CTablePage : public Base {
   }
 
   const std::vector<Row>& Table() const { return rows_; }
+  std::vector<RowBinding> Bindings() const override {
+    std::vector<RowBinding> out;
+    for (const Row& row : rows_) out.push_back({row.kind, row.id});
+    return out;
+  }
   // The edit of a Float row, by its id.
   CFloatEdit* EditOf(int id) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)

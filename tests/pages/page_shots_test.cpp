@@ -1,0 +1,124 @@
+// Every page built on the table engine: each control its table binds is in its template with the
+// kind the row needs, and with DV_SHOT_DIR set every such page (with its sub-pages), showing a
+// default element, is written there as a PNG for a look, as the user would see it.
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "controls/popup_panel.h"
+#include "element_page_fixture.h"
+#include "model/element_kinds.h"
+#include "pages/mask_helpers.h"
+#include "pages/page_rows.h"
+#include "pages/page_table.h"
+#include "platform/win/dialog_template.h"
+#include "shell/base/message_params.h"
+
+namespace pagetest {
+namespace {
+
+// The window and its visible descendants, composed from their surfaces, as the screen shows them.
+void Compose(win::HeadlessBackend& backend, HWND hwnd, Gdiplus::Bitmap& into, POINT origin) {
+  RECT client{};
+  ::GetClientRect(hwnd, &client);
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      const int X = origin.x + x, Y = origin.y + y;
+      if (X < 0 || Y < 0 || X >= int(into.GetWidth()) || Y >= int(into.GetHeight())) continue;
+      const uint32_t p = backend.PixelAt(hwnd, x, y);
+      if (p >> 24) into.SetPixel(X, Y, Gdiplus::Color(p | 0xFF000000u));
+    }
+  }
+  std::vector<HWND> children;
+  for (HWND c = ::GetWindow(hwnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (!::IsWindowVisible(*it)) continue;
+    RECT r{};
+    ::GetWindowRect(*it, &r);
+    POINT at{r.left, r.top};
+    ::ScreenToClient(hwnd, &at);
+    Compose(backend, *it, into, POINT{origin.x + at.x, origin.y + at.y});
+  }
+}
+
+void Shot(win::HeadlessBackend& backend, HWND hwnd, const std::string& name) {
+  const char* dir = std::getenv("DV_SHOT_DIR");
+  if (!dir) return;
+  for (int i = 0; i < 3; ++i) backend.RunFor(100);  // animations settle
+  RECT r{};
+  ::GetClientRect(hwnd, &r);
+  Gdiplus::Bitmap bitmap(r.right, r.bottom);
+  Compose(backend, hwnd, bitmap, POINT{0, 0});
+  std::vector<unsigned char> png;
+  ASSERT_TRUE(Gdiplus::EncodePng(bitmap, &png));
+  std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+CDlgHelper_Mask* FindMaskPage(CWnd& page) {
+  for (HWND c = ::GetWindow(page.m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+    if (auto* mask = dynamic_cast<CDlgHelper_Mask*>(CWnd::FromHandlePermanent(c))) return mask;
+  }
+  return nullptr;
+}
+
+bool IsCheckBox(const win::DialogItem& item) {
+  const DWORD type = item.style & 0xF;
+  return item.className == L"Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX);
+}
+
+TEST(PageTables, EveryBoundControlIsInItsTemplateWithTheRightKind) {
+  win::HeadlessBackend backend;
+  int pages = 0;
+  for (const SettingPageRow& row : SettingPageRows()) {
+    std::unique_ptr<CDlgSettingBase> page = row.make();
+    const auto* table = dynamic_cast<const ITablePage*>(page.get());
+    if (!table) continue;
+    ++pages;
+    EXPECT_EQ(page->templateId, row.templateId) << row.pageClass;
+    const win::DialogTemplate* t = win::FindDialogTemplate(row.templateId);
+    ASSERT_NE(t, nullptr) << row.pageClass;
+    for (const RowBinding& b : table->Bindings()) {
+      const win::DialogItem* item = nullptr;
+      for (const win::DialogItem& i : t->items)
+        if (i.id == b.id) item = &i;
+      ASSERT_NE(item, nullptr) << row.pageClass << " binds " << b.id;
+      switch (b.kind) {
+        case RowKind::Float: EXPECT_EQ(item->className, L"Edit") << row.pageClass << " " << b.id; break;
+        case RowKind::Check: EXPECT_TRUE(IsCheckBox(*item)) << row.pageClass << " " << b.id; break;
+        default: EXPECT_EQ(item->className, L"Static") << row.pageClass << " places over " << b.id; break;
+      }
+    }
+  }
+  EXPECT_GT(pages, 0);
+}
+
+// Each page of a table, in a container of the design page's size, showing a default element.
+class PageShots : public PagesFixture {};
+
+TEST_F(PageShots, EveryTablePageShowsADefaultElement) {
+  container.MoveWindow(0, 0, 540, 560);
+  GGauge::GDataRoot root;
+  GGauge::GGroupLayer* layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
+  for (const SettingPageRow& row : SettingPageRows()) {
+    std::unique_ptr<CDlgSettingBase> page = row.make();
+    if (!dynamic_cast<ITablePage*>(page.get())) continue;
+    const GGauge::ElementKind* kind = GGauge::FindElementKind(row.typeId);
+    ASSERT_NE(kind, nullptr) << row.pageClass;
+    GGauge::GMember* element = root.AddMember(layer, kind->make());
+    ASSERT_TRUE(page->Create(UINT(page->templateId), &container)) << row.pageClass;
+    registry->currentElement = element;
+    page->LoadElement(element);
+    page->ShowWindow(SW_SHOW);
+    Shot(backend, container.m_hWnd, std::string(row.pageClass) + "_" + std::to_string(row.typeId));
+    if (auto* mask = FindMaskPage(*page)) {
+      msg::ButtonClicked::Send(mask->m_hWnd, &mask->settingsButton);
+      if (CPopWnd* panel = CPopWnd::OpenPanel()) Shot(backend, panel->m_hWnd, std::string(row.pageClass) + "_mask_popup");
+    }
+    page.reset();
+  }
+}
+
+}  // namespace
+}  // namespace pagetest
