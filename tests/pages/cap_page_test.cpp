@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "controls/popup_panel.h"
 #include "element_page_fixture.h"
@@ -288,6 +289,57 @@ TEST_F(CapMask, ThePanelClosesWhenItStopsBeingActiveOrAnotherOpensOrItsPageGoes)
   backend.Pump();
   EXPECT_FALSE(::IsWindow(third)) << "the panel never outlives its page";
   EXPECT_EQ(CPopWnd::OpenPanel(), nullptr);
+}
+
+}  // namespace
+}  // namespace pagetest
+
+namespace pagetest {
+namespace {
+
+using GGauge::GMbImage;
+
+class ImagePage : public ElementPageTest<CDlgSetting_Image, GMbImage> {
+ public:
+  CDlgHelper_Background& Fill() { return *page->FillPage(); }
+  // "Choose..." pressed and the file dialog answered.
+  void Choose(const std::optional<std::wstring>& answer) {
+    backend.QueueFileDialogAnswer(answer);
+    msg::ButtonClicked::Send(Fill().m_hWnd, &Fill().chooseButton);
+  }
+};
+
+TEST_F(ImagePage, AChosenPictureAndEachPlacementAreOneCommandAndThePictureStays) {
+  EXPECT_EQ(Fill().imageMode, 1) << "the picture controls only";
+  EXPECT_EQ(Fill().chooseEnabled, 1);
+  Choose(std::nullopt);
+  EXPECT_EQ(Commands(), 0u) << "a cancelled choice commits nothing";
+
+  PictureFile file("image", 9, 5);
+  const std::vector<uint8_t> before = Bytes(*element);
+  Choose(file.Path());
+  ASSERT_EQ(Commands(), 1u);
+  ASSERT_NE(element->fill.picture.image.image, nullptr);
+  EXPECT_EQ(element->fill.picture.image.image->GetWidth(), 9u);
+  EXPECT_EQ(element->style, -10);
+  const std::vector<uint8_t> withPicture = Bytes(*element);
+
+  PickOption(Fill().placementPicker, 101);
+  ASSERT_EQ(Commands(), 2u);
+  EXPECT_EQ(element->fill.pictureType, 101);
+  ASSERT_NE(element->fill.picture.image.image, nullptr) << "the placement leaves the picture";
+  PickOption(Fill().placementPicker, 100);
+  EXPECT_EQ(Commands(), 3u);
+  EXPECT_EQ(Bytes(*element), withPicture);
+
+  Click(*page->MaskPage(), 251);
+  EXPECT_EQ(Commands(), 4u);
+  EXPECT_EQ(element->mask.enabled, 1);
+  for (int i = 0; i < 4; ++i) Undo();
+  EXPECT_EQ(Bytes(*element), before);
+  for (int i = 0; i < 4; ++i) Redo();
+  EXPECT_EQ(element->mask.enabled, 1);
+  EXPECT_EQ(element->fill.pictureType, 100);
 }
 
 }  // namespace
