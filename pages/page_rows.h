@@ -95,45 +95,38 @@ struct Rows {
   }
   template <auto Member>
   static PageRow<E> Border(int id, std::optional<SIZE> size = std::nullopt) {
-    PageRow<E> row{RowKind::Border, id};
-    row.border = [](E& e) -> GGauge::BorderHelper& { return e.*Member; };
-    row.size = size;
-    return row;
+    return Record<RowKind::Border, &PageRow<E>::border, Member>(id, size);
   }
   template <auto Member>
   static PageRow<E> Fill(int id, int orientation = 0, int offerNoFill = 1, std::optional<SIZE> size = std::nullopt) {
-    PageRow<E> row{RowKind::Fill, id};
-    row.fill = [](E& e) -> GGauge::FillHelper& { return e.*Member; };
+    PageRow<E> row = Record<RowKind::Fill, &PageRow<E>::fill, Member>(id, size);
     row.orientation = orientation;
     row.offerNoFill = offerNoFill;
-    row.size = size;
     return row;
   }
   template <auto Member>
   static PageRow<E> Font(int id, std::optional<SIZE> size = std::nullopt) {
-    PageRow<E> row{RowKind::Font, id};
-    row.font = [](E& e) -> GGauge::FontHelper& { return e.*Member; };
-    row.size = size;
-    return row;
+    return Record<RowKind::Font, &PageRow<E>::font, Member>(id, size);
   }
   template <auto Member>
   static PageRow<E> Frame(int id, std::optional<SIZE> size = std::nullopt) {
-    PageRow<E> row{RowKind::Frame, id};
-    row.frame = [](E& e) -> GGauge::FillHelperEx& { return e.*Member; };
-    row.size = size;
-    return row;
+    return Record<RowKind::Frame, &PageRow<E>::frame, Member>(id, size);
   }
   template <auto Member>
   static PageRow<E> Shadow(int id, std::optional<SIZE> size = std::nullopt) {
-    PageRow<E> row{RowKind::Shadow, id};
-    row.shadow = [](E& e) -> GGauge::ShadowHelper& { return e.*Member; };
-    row.size = size;
-    return row;
+    return Record<RowKind::Shadow, &PageRow<E>::shadow, Member>(id, size);
   }
   template <auto Member>
   static PageRow<E> Mask(int id, std::optional<SIZE> size = std::nullopt) {
-    PageRow<E> row{RowKind::Mask, id};
-    row.mask = [](E& e) -> GGauge::MaskHelper& { return e.*Member; };
+    return Record<RowKind::Mask, &PageRow<E>::mask, Member>(id, size);
+  }
+
+ private:
+  // A sub-page row: the record of E that Member names, reached through the row's Slot.
+  template <RowKind Kind, auto Slot, auto Member>
+  static PageRow<E> Record(int id, std::optional<SIZE> size) {
+    PageRow<E> row{Kind, id};
+    row.*Slot = [](E& e) -> auto& { return e.*Member; };
     row.size = size;
     return row;
   }
