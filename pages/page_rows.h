@@ -4,6 +4,7 @@
 // it into the clone that becomes the page's one command.
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -22,6 +23,10 @@ enum class RowKind {
   Frame,   // the frame sub-page over a rim record
   Shadow,  // the shadow sub-page over a shadow record
   Mask,    // the mask sub-page over a mask record
+  Picker,  // an option picker (placement, aspect...) over a number field; the first one of a style
+           // page is its placement picker
+  Colour,  // a colour button at the placeholder's top-left over an ARGB field
+  Text,    // a template text edit over a text field
 };
 
 // What a table page binds, for checks against its template: each row's kind and id.
@@ -58,8 +63,14 @@ struct PageRow {
   // Sub-pages at the placeholder's top-left with this size, instead of its whole rectangle.
   std::optional<SIZE> size{};
 
-  // Style: a new provider of the element's style pictures, made at every load.
+  // Style and Picker: a new provider of the option pictures, made at every load.
   std::unique_ptr<CSelectOnePicture> (*provider)(const E&) = nullptr;
+  // Colour: the button's control id (by default the placeholder's).
+  int controlId = 0;
+
+  // Text: the field as text.
+  std::wstring (*getText)(const E&) = nullptr;
+  void (*setText)(E&, const std::wstring&) = nullptr;
 };
 
 // Row builders: `using R = Rows<GGauge::GMemberCap>;` then `R::Float<&GGauge::GMemberCap::radius>(230, ...)`.
@@ -67,9 +78,7 @@ template <class E>
 struct Rows {
   template <auto Member>
   static PageRow<E> Float(int id, EditFormat format, SliderSpec slider = {}) {
-    PageRow<E> row{RowKind::Float, id};
-    row.get = [](const E& e) { return double(e.*Member); };
-    row.set = [](E& e, double v) { e.*Member = static_cast<std::remove_cvref_t<decltype(e.*Member)>>(v); };
+    PageRow<E> row = Number<Member>(RowKind::Float, id);
     row.format = format;
     row.slider = slider;
     return row;
@@ -91,6 +100,26 @@ struct Rows {
   static PageRow<E> Style(int id, std::unique_ptr<CSelectOnePicture> (*provider)(const E&)) {
     PageRow<E> row{RowKind::Style, id};
     row.provider = provider;
+    return row;
+  }
+  // An option picker on the placeholder's whole rectangle; its key is the field.
+  template <auto Member>
+  static PageRow<E> Picker(int id, std::unique_ptr<CSelectOnePicture> (*provider)(const E&)) {
+    PageRow<E> row = Number<Member>(RowKind::Picker, id);
+    row.provider = provider;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Colour(int id, int controlId = 0) {
+    PageRow<E> row = Number<Member>(RowKind::Colour, id);
+    row.controlId = controlId ? controlId : id;
+    return row;
+  }
+  template <auto Member>
+  static PageRow<E> Text(int id) {
+    PageRow<E> row{RowKind::Text, id};
+    row.getText = [](const E& e) -> std::wstring { return e.*Member; };
+    row.setText = [](E& e, const std::wstring& v) { e.*Member = v; };
     return row;
   }
   template <auto Member>
@@ -122,6 +151,14 @@ struct Rows {
   }
 
  private:
+  // A row over a number field (integers and colours travel exactly as doubles).
+  template <auto Member>
+  static PageRow<E> Number(RowKind kind, int id) {
+    PageRow<E> row{kind, id};
+    row.get = [](const E& e) { return double(e.*Member); };
+    row.set = [](E& e, double v) { e.*Member = static_cast<std::remove_cvref_t<decltype(e.*Member)>>(v); };
+    return row;
+  }
   // A sub-page row: the record of E that Member names, reached through the row's Slot.
   template <RowKind Kind, auto Slot, auto Member>
   static PageRow<E> Record(int id, std::optional<SIZE> size) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "pages/command_normal.h"
+#include "controls/colour_popup.h"
+#include "controls/text_edit.h"
 #include "pages/font_frame_helpers.h"
 #include "pages/mask_helpers.h"
 #include "pages/page_rows.h"
@@ -177,17 +179,29 @@ class CTablePage : public Base, public ITablePage {
  private:
   struct Made {
     std::unique_ptr<CFloatEdit> edit;
-    std::unique_ptr<CDlgSettingBase> sub;  // a sub-page the base does not hold
+    std::unique_ptr<CDlgSettingBase> sub;    // a sub-page the base does not hold
+    std::unique_ptr<CBtnSelectOne> picker;   // a picker the base does not hold
+    std::unique_ptr<CPopColorCtrl_Button> colour;
+    std::unique_ptr<CTextEdit> text;
   };
 
-  // The base holds the first border and fill sub-page of a style page; the engine makes the rest.
+  // The base holds the first border and fill sub-page and the first picker of a style page; the
+  // engine makes the rest.
   bool UsesBaseMember(std::size_t i) const {
     if constexpr (!kStylePage) return false;
     const RowKind kind = rows_[i].kind;
-    if (kind != RowKind::Border && kind != RowKind::Fill) return false;
+    if (kind != RowKind::Border && kind != RowKind::Fill && kind != RowKind::Picker) return false;
     for (std::size_t j = 0; j < i; ++j)
       if (rows_[j].kind == kind) return false;
     return true;
+  }
+
+  CBtnSelectOne* PickerOf(std::size_t i) {
+    if constexpr (kStylePage) {
+      if (UsesBaseMember(i)) return &this->placementPicker;
+    }
+    if (!made_[i].picker) made_[i].picker = std::make_unique<CBtnSelectOne>();
+    return made_[i].picker.get();
   }
 
   CDlgSettingBase* SubPageOf(std::size_t i) const {
@@ -225,6 +239,24 @@ class CTablePage : public Base, public ITablePage {
       case RowKind::Frame: MakeSubPage<CDlgHelper_Frame>(i); return;
       case RowKind::Shadow: MakeSubPage<CDlgHelper_Shadow>(i); return;
       case RowKind::Mask: MakeSubPage<CDlgHelper_Mask>(i); return;
+      case RowKind::Picker: {
+        CBtnSelectOne* picker = PickerOf(i);
+        picker->Create(ControlRect(*this, row.id), nullptr, this, FALSE);
+        this->repaintList.push_back(picker);
+        return;
+      }
+      case RowKind::Colour: {
+        made.colour = std::make_unique<CPopColorCtrl_Button>();
+        const RECT spot = ControlRect(*this, row.id);
+        made.colour->Create(this, POINT{spot.left, spot.top}, UINT(row.controlId));
+        this->repaintList.push_back(made.colour.get());
+        return;
+      }
+      case RowKind::Text:
+        made.text = std::make_unique<CTextEdit>();
+        made.text->SubclassDlgItem(UINT(row.id), this);
+        this->repaintList.push_back(made.text.get());
+        return;
     }
   }
 
@@ -257,6 +289,20 @@ class CTablePage : public Base, public ITablePage {
       case RowKind::Frame: static_cast<CDlgHelper_Frame*>(SubPageOf(i))->LoadFrame(row.frame(e)); return;
       case RowKind::Shadow: static_cast<CDlgHelper_Shadow*>(SubPageOf(i))->LoadShadow(row.shadow(e)); return;
       case RowKind::Mask: static_cast<CDlgHelper_Mask*>(SubPageOf(i))->LoadMask(row.mask(e), ParentLayer(e)); return;
+      case RowKind::Picker: {
+        CBtnSelectOne* picker = PickerOf(i);
+        picker->provider = row.provider(e);
+        picker->ShowKey(int(row.get(e)));
+        return;
+      }
+      case RowKind::Colour:
+        made_[i].colour->color = Gdiplus::ARGB(row.get(e));
+        made_[i].colour->Invalidate(TRUE);
+        return;
+      case RowKind::Text:
+        made_[i].text->storedText = row.getText(e);
+        made_[i].text->SetWindowText(made_[i].text->storedText.c_str());
+        return;
     }
   }
 
@@ -274,6 +320,9 @@ class CTablePage : public Base, public ITablePage {
       case RowKind::Frame: static_cast<CDlgHelper_Frame*>(SubPageOf(i))->ReadFrame(row.frame(clone)); return;
       case RowKind::Shadow: static_cast<CDlgHelper_Shadow*>(SubPageOf(i))->ReadShadow(row.shadow(clone)); return;
       case RowKind::Mask: static_cast<CDlgHelper_Mask*>(SubPageOf(i))->ReadMask(row.mask(clone)); return;
+      case RowKind::Picker: row.set(clone, PickerOf(i)->currentKey); return;
+      case RowKind::Colour: row.set(clone, made_[i].colour->color); return;
+      case RowKind::Text: row.setText(clone, made_[i].text->storedText); return;
     }
   }
 

@@ -85,7 +85,8 @@ TEST(PageTables, EveryBoundControlIsInItsTemplateWithTheRightKind) {
         if (i.id == b.id) item = &i;
       ASSERT_NE(item, nullptr) << row.pageClass << " binds " << b.id;
       switch (b.kind) {
-        case RowKind::Float: EXPECT_EQ(item->className, L"Edit") << row.pageClass << " " << b.id; break;
+        case RowKind::Float:
+        case RowKind::Text: EXPECT_EQ(item->className, L"Edit") << row.pageClass << " " << b.id; break;
         case RowKind::Check: EXPECT_TRUE(IsCheckBox(*item)) << row.pageClass << " " << b.id; break;
         default: EXPECT_EQ(item->className, L"Static") << row.pageClass << " places over " << b.id; break;
       }
