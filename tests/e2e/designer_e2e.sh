@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end run of the designer as a user would drive it: on a private Xvfb (1280 x 1024), start
 # dravimont, find its window by class, check size and position, see thumbnails in the gallery,
-# open the design page and the live view, add an element, undo it, save through the file chooser
-# (three times: before the add, after it and after the undo) and close with the close button.
+# open the design page, change the cap's radius on its page and undo it, open the live view, add an
+# element, undo it, save through the file chooser (before and after each change and its undo) and
+# close with the close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
 # kept when a check fails.
@@ -138,6 +139,31 @@ n=$(colours "$s" 784 361 185 185)
 [ "${n:-0}" -gt 50 ] || fail "the design page's gauge preview is empty ($n colours)"
 step "design page shows the gauge ($n colours in its preview)"
 save before-add.gauge
+
+# --- the cap's page: a typed radius changes the element and the part preview; undo gives back
+# the document saved before
+click 70 112
+s=$(shoot cap-page)
+n=$(colours "$s" 250 30 520 340)
+[ "${n:-0}" -gt 30 ] || fail "selecting the cap shows no page ($n colours in the page area)"
+probe() { "$shot_tool" pixel "$1" "$((wx + 901))" "$((wy + 193))"; }  # right of the cap in the part preview
+before=$(probe "$s")
+click 535 82
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "20"
+xdotool key Return
+sleep 0.5
+s=$(shoot cap-radius)
+[ "$(probe "$s")" != "$before" ] || fail "the part preview did not change with the radius"
+undo_enabled "$s" || fail "undo is not enabled after the radius change"
+save after-radius.gauge
+cmp -s "$work/before-add.gauge" "$work/after-radius.gauge" && fail "the radius change did not reach the document"
+click 293 576
+s=$(shoot cap-undone)
+[ "$(probe "$s")" = "$before" ] || fail "undo did not give the part preview back"
+save after-radius-undo.gauge
+cmp -s "$work/before-add.gauge" "$work/after-radius-undo.gauge" || fail "after the undo the document differs from before the radius change"
+step "cap page: radius typed, preview and document changed, undone to the same document"
 
 # --- the live view: the gauge runs in the middle of the page
 click 558 578
