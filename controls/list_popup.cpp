@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "controls/layered_window_dc.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/base/screen_helpers.h"
-#include "shell/base/skin.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
+#include "ui/skin.h"
 
 namespace {
 
