@@ -1,9 +1,9 @@
 #pragma once
 // What the gallery and the new-element window share: their picture list and variant strip made
 // from the catalogue skins, and the strip filled with an entry's variants.
-#include "catalog/entries/atom_base.h"
 #include "catalog/subtype_control.h"
 #include "catalog/type_control.h"
+#include "entries/atom_base.h"
 
 // The strip across the parent's width ending at bottom, as high as its skin (PNG 211), with the
 // frames of PNG 216 and 217; returns its height.

@@ -2,8 +2,8 @@
 
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/pen.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

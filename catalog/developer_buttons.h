@@ -1,9 +1,9 @@
 #pragma once
 // The strip above the design page's layer tree with its add and delete buttons; a click posts
 // UM_SHOW_NEW_ELEMENT_PAGE or UM_DELETE_ELEMENT to the owner.
+#include "canvas/gdi_canvas.h"
 #include "controls/cartoon_button.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 inline constexpr UINT IDC_DEV_BUTTONS = 10004;
 inline constexpr UINT IDC_DEVBUTS_ADD = 10001;

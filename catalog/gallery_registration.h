@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 struct GalleryGroup {
   int32_t key;  // the entries' key in the catalogue

@@ -3,13 +3,13 @@
 #include <atomic>
 #include <memory>
 
+#include "canvas/elapsed_clock.h"
 #include "catalog/catalog_windows.h"
 #include "catalog/gallery_registration.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/canvas/elapsed_clock.h"
-#include "shell/doc/data_mgr.h"
+#include "document/data_mgr.h"
 #include "templates/library_default.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-#include "catalog/entries/atom_base.h"
 #include "catalog/subtype_control.h"
 #include "catalog/type_control.h"
+#include "entries/atom_base.h"
 #include "platform/afx/wnd.h"
-#include "shell/base/worker_thread.h"
+#include "ui/worker_thread.h"
 
 class CWndStyle;
 

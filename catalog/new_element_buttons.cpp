@@ -1,8 +1,8 @@
 #include "catalog/new_element_buttons.h"
 
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/base/skin.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
+#include "ui/skin.h"
 
 namespace {
 

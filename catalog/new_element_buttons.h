@@ -1,9 +1,9 @@
 #pragma once
 // The Cancel/OK strip at the bottom of the new-element window; a click posts
 // UM_CANCEL_NEW_ELEMENT or UM_ADD_NEW_ELEMENT to the owner (the design page).
+#include "canvas/gdi_canvas.h"
 #include "controls/cartoon_button.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 inline constexpr UINT IDC_NEW_BUTTONS = 10003;
 inline constexpr UINT IDC_NEWBUTS_CANCEL = 10001;

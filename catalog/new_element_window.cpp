@@ -1,14 +1,14 @@
 #include "catalog/new_element_window.h"
 
 #include "catalog/catalog_windows.h"
-#include "catalog/entries/element_factories.h"
-#include "catalog/entries/plot_channel_entry.h"
+#include "entries/element_factories.h"
+#include "entries/plot_channel_entry.h"
 #include "model/group.h"
 #include "model/member.h"
 #include "model/type_ids.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
 #include "templates/template_list.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

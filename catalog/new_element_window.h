@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "catalog/entries/atom_base.h"
 #include "catalog/new_element_buttons.h"
 #include "catalog/subtype_control.h"
 #include "catalog/type_control.h"
+#include "entries/atom_base.h"
 #include "platform/afx/wnd.h"
 
 namespace GGauge {

@@ -7,8 +7,8 @@
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/font.h"
 #include "platform/win/paint.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
+#include "canvas/memory_dc.h"
 #include "controls/cartoon_button.h"
 #include "platform/afx/wnd.h"
 #include "platform/sys/critical_section.h"
-#include "shell/base/worker_thread.h"
-#include "shell/canvas/gdi_canvas.h"
-#include "shell/canvas/memory_dc.h"
+#include "ui/worker_thread.h"
 
 inline constexpr UINT IDC_SUBTYPE_STRIP = 10001;
 inline constexpr UINT IDC_SUBTYPE_LEFT = 10001;

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "catalog/gallery_window.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/doc/data_mgr.h"
+#include "document/data_mgr.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/font.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace {
 

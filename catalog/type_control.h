@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
 #include "controls/scroll_bar.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 class CAtomBase;
 

@@ -1,8 +1,8 @@
 #include "controls/back_buffer_paint.h"
 
+#include "canvas/image_draw.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/base/ui_resources.h"
-#include "shell/canvas/image_draw.h"
+#include "ui/ui_resources.h"
 
 bool IsControlDisabled(HWND hwnd) {
   if (!IsWindowEnabled(hwnd)) return true;

@@ -1,9 +1,9 @@
 #include "controls/caption_buttons.h"
 
+#include "canvas/image_draw.h"
+#include "canvas/png_resource.h"
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/pen.h"
-#include "shell/canvas/image_draw.h"
-#include "shell/canvas/png_resource.h"
 
 namespace {
 

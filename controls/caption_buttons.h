@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "canvas/gdi_canvas.h"
 #include "controls/cartoon_button.h"
-#include "shell/canvas/gdi_canvas.h"
 
 inline constexpr UINT IDC_TEXT_BUTTON = 11001;
 inline constexpr UINT IDC_DROPDOWN_BUTTON = 1001;

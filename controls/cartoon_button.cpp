@@ -2,8 +2,8 @@
 
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/font.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 using helper::MouseEvent;
 

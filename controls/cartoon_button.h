@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "canvas/gdi_canvas.h"
 #include "controls/frame_animator.h"
 #include "controls/mouse_hit.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 // Behaviour types.
 enum CartoonButtonType : int32_t {

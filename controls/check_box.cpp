@@ -1,9 +1,9 @@
 #include "controls/check_box.h"
 
+#include "canvas/image_draw.h"
+#include "canvas/png_resource.h"
 #include "controls/back_buffer_paint.h"
-#include "shell/base/ui_resources.h"
-#include "shell/canvas/image_draw.h"
-#include "shell/canvas/png_resource.h"
+#include "ui/ui_resources.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // box never changes it itself.
 #include <cstdint>
 
+#include "canvas/gdi_canvas.h"
 #include "platform/afx/controls.h"
-#include "shell/canvas/gdi_canvas.h"
 
 class CImageBox : public CButton {
  public:

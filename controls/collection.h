@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/canvas/gdi_canvas.h"
+#include "canvas/gdi_canvas.h"
 
 namespace helper {
 

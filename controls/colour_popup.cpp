@@ -7,10 +7,10 @@
 #include "controls/layered_window_dc.h"
 #include "platform/gdiplus/font.h"
 #include "platform/gdiplus/pen.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/base/screen_helpers.h"
-#include "shell/base/ui_resources.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
+#include "ui/ui_resources.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 // focus leaving closes the popup without a word. The popup deletes itself when closed.
 #include <cstdint>
 
+#include "canvas/gdi_canvas.h"
+#include "canvas/image_holder.h"
 #include "platform/afx/wnd.h"
 #include "platform/gdiplus/types.h"
-#include "shell/canvas/gdi_canvas.h"
-#include "shell/canvas/image_holder.h"
 
 class CPopColorCtrl_Button : public CWnd {
  public:

@@ -11,8 +11,8 @@
 #include "controls/value_popup.h"
 #include "platform/win/dialog.h"
 #include "platform/win/system.h"
-#include "shell/base/message_params.h"
-#include "shell/base/ui_resources.h"
+#include "ui/message_params.h"
+#include "ui/ui_resources.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "controls/font_popup.h"
 
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cwctype>
 
 #include "platform/win/hooks.h"
-#include "shell/base/main_layout.h"
+#include "ui/main_layout.h"
 
 namespace {
 

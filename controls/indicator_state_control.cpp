@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "canvas/gdi_canvas.h"
+#include "canvas/image_draw.h"
 #include "controls/back_buffer_paint.h"
 #include "draw/font.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/canvas/gdi_canvas.h"
-#include "shell/canvas/image_draw.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "controls/cartoon_button.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/image_holder.h"
 
 inline constexpr UINT IDC_STATE_STRIP = 10001;
 inline constexpr UINT IDC_STATE_ADD = 11010;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "canvas/memory_dc.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/win/win.h"
-#include "shell/canvas/memory_dc.h"
 
 class LayeredWindowDC {
  public:

@@ -4,10 +4,10 @@
 
 #include "controls/layered_window_dc.h"
 #include "controls/popup_frame.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/base/screen_helpers.h"
-#include "shell/base/skin.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
+#include "ui/skin.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
 #include "platform/afx/wnd.h"
 #include "platform/gdiplus/font.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/canvas/gdi_canvas.h"
 
 // One row: its text and its rectangle in list coordinates.
 struct PopListItem {

@@ -1,6 +1,6 @@
 #pragma once
 // The eight-slice frame of the translucent popups (lists, option grids), cut from its picture.
-#include "shell/base/skin.h"
+#include "ui/skin.h"
 
 inline constexpr int kPopupFramePng = 238;
 

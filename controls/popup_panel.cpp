@@ -8,7 +8,7 @@
 #include "platform/gdiplus/path.h"
 #include "platform/gdiplus/pen.h"
 #include "platform/win/region.h"
-#include "shell/base/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/afx/wnd.h"
-#include "shell/base/messages.h"
-#include "shell/base/skin.h"
-#include "shell/canvas/gdi_canvas.h"
+#include "ui/messages.h"
+#include "ui/skin.h"
+#include "canvas/gdi_canvas.h"
 
 
 class CPopWnd : public CWnd {

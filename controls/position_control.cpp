@@ -5,8 +5,8 @@
 
 #include "controls/back_buffer_paint.h"
 #include "platform/gdiplus/pen.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 // drag that moved. wParam points to four floats x, y, w, h, valid during the call.
 #include <cstdint>
 
+#include "canvas/gdi_canvas.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 inline constexpr UINT IDC_POSITION = 10003;
 

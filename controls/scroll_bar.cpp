@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "controls/back_buffer_paint.h"
-#include "shell/base/messages.h"
+#include "ui/messages.h"
 
 namespace HelperSpace {
 

@@ -4,11 +4,11 @@
 // with the position in the high word of wParam and 0 in the low word.
 #include <cstdint>
 
+#include "canvas/gdi_canvas.h"
 #include "controls/collection.h"
 #include "controls/mouse_hit.h"
 #include "controls/scroll_bar_parts.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 namespace HelperSpace {
 

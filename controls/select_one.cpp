@@ -9,10 +9,10 @@
 #include "platform/afx/dc.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/pen.h"
-#include "shell/base/messages.h"
-#include "shell/base/screen_helpers.h"
-#include "shell/base/ui_resources.h"
-#include "shell/canvas/image_draw.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
+#include "ui/ui_resources.h"
+#include "canvas/image_draw.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/afx/wnd.h"
-#include "shell/base/skin.h"
-#include "shell/canvas/image_holder.h"
+#include "ui/skin.h"
+#include "canvas/image_holder.h"
 
 // Key reserved for "every option" in a provider request.
 inline constexpr int kAllOptions = -100;

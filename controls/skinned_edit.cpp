@@ -1,6 +1,6 @@
 #include "controls/skinned_edit.h"
 
-#include "shell/base/ui_resources.h"
+#include "ui/ui_resources.h"
 
 int CSkinnedEdit::OnCreate(LPCREATESTRUCT cs) {
   if (CEdit::OnCreate(cs) == -1) return -1;

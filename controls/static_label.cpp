@@ -4,7 +4,7 @@
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/font.h"
 #include "platform/gdiplus/pen.h"
-#include "shell/base/ui_resources.h"
+#include "ui/ui_resources.h"
 
 namespace {
 

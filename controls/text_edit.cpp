@@ -1,7 +1,7 @@
 #include "controls/text_edit.h"
 
-#include "shell/base/message_params.h"
-#include "shell/base/ui_resources.h"
+#include "ui/message_params.h"
+#include "ui/ui_resources.h"
 
 void CTextEdit::Commit() {
   const std::wstring text = GetWindowText();

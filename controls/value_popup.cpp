@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/image_draw.h"
 #include "controls/back_buffer_paint.h"
 #include "controls/caption_buttons.h"
 #include "controls/float_edit.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/base/screen_helpers.h"
-#include "shell/canvas/image_draw.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 // held and closes on release.
 #include <cstdint>
 
+#include "canvas/gdi_canvas.h"
+#include "canvas/image_holder.h"
 #include "controls/layered_window_dc.h"
 #include "platform/afx/controls.h"
-#include "shell/base/skin.h"
-#include "shell/canvas/gdi_canvas.h"
-#include "shell/canvas/image_holder.h"
+#include "ui/skin.h"
 
 class CFloatEdit;
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "canvas/image_draw.h"
 #include "draw/render_state.h"
 #include "draw/shape_paint.h"
 #include "platform/gdiplus/matrix.h"
-#include "shell/canvas/image_draw.h"
 
 using Gdiplus::Graphics;
 using Gdiplus::GraphicsPath;

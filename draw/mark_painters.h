@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "draw/border.h"
 #include "draw/fill.h"
 #include "draw/position.h"
 #include "draw/shape.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/path.h"
-#include "shell/canvas/image_holder.h"
 
 namespace Draw3 {
 

@@ -1,7 +1,7 @@
 #include "draw/picture_cells.h"
 
 #include "draw/angle_math.h"
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 using Gdiplus::Image;
 

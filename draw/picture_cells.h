@@ -3,8 +3,8 @@
 // values for which it is shown (a knob turned in steps, a switch in states, a lamp lit and dark).
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "draw/shape_picture.h"
-#include "shell/canvas/image_holder.h"
 
 class ByteStream;
 

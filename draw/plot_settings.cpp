@@ -1,6 +1,6 @@
 #include "draw/plot_settings.h"
 
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 namespace GGauge {
 

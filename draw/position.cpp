@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 namespace Draw3 {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/canvas/image_ink.h"
+#include "canvas/image_ink.h"
 
 namespace Draw3 {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "draw/border.h"
 #include "draw/fill.h"
 #include "draw/shape.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/canvas/image_holder.h"
 
 namespace Draw3 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture a picture fill draws: the abstract base of sprite-sheet pictures. The base does
 // nothing; the picture with cells derives from it.
-#include "shell/canvas/image_holder.h"
+#include "canvas/image_holder.h"
 
 class ByteStream;
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "canvas/png_resource.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/base/messages.h"
-#include "shell/canvas/png_resource.h"
+#include "ui/messages.h"
 
 using namespace GGauge;
 

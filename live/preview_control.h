@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "canvas/memory_dc.h"
 #include "live/mouse_objects.h"
 #include "live/render_cache.h"
 #include "model/data_root.h"
 #include "platform/afx/wnd.h"
 #include "platform/sys/critical_section.h"
-#include "shell/base/worker_thread.h"
-#include "shell/canvas/memory_dc.h"
+#include "ui/worker_thread.h"
 
 class CPreviewPartControl2 : public CWnd {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The small picture control of the needle property pages: a canvas the page draws into.
+#include "canvas/gdi_canvas.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 inline constexpr UINT IDC_PREVIEW_IMAGE = 12001;
 

@@ -1,11 +1,11 @@
 #include "live/render_cache.h"
 
+#include "canvas/image_draw.h"
+#include "canvas/image_ink.h"
+#include "canvas/png_resource.h"
 #include "live/gauge_binding.h"
 #include "live/render_order.h"
 #include "platform/win/system.h"
-#include "shell/canvas/image_draw.h"
-#include "shell/canvas/image_ink.h"
-#include "shell/canvas/png_resource.h"
 
 using namespace GGauge;
 using Gdiplus::Graphics;

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "model/data_root.h"
 #include "model/plot_layer.h"
 #include "model/rotate_layer.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/canvas/image_holder.h"
 
 // The button-face colour of the system, made opaque.
 Gdiplus::ARGB DefaultRenderBackground();

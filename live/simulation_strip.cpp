@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "live/gauge_binding.h"
-#include "shell/base/messages.h"
-#include "shell/base/skin.h"
+#include "ui/messages.h"
+#include "ui/skin.h"
 
 using namespace GGauge;
 

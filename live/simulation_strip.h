@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
 #include "live/preview_control.h"
 #include "live/strip_controls.h"
 #include "live/value_generators.h"
 #include "platform/afx/wnd.h"
-#include "shell/canvas/gdi_canvas.h"
 
 inline constexpr UINT IDC_VIEW_BTNBOX = 10011;
 inline constexpr UINT IDC_SIM_PLAY = 11000;

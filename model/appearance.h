@@ -9,7 +9,7 @@
 #include "draw/fill.h"
 #include "draw/font.h"
 #include "draw/picture_cells.h"
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 namespace GGauge {
 

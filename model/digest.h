@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 namespace GGauge {
 

@@ -1,5 +1,6 @@
 #include "model/element_cap.h"
 
+#include "canvas/interpolate_color.h"
 #include "draw/lamp_styles.h"
 #include "draw/render_state.h"
 #include "draw/shape_paint.h"
@@ -8,7 +9,6 @@
 #include "model/element_frame.h"
 #include "model/masked_draw.h"
 #include "platform/gdiplus/brush.h"
-#include "shell/canvas/interpolate_color.h"
 
 namespace GGauge {
 namespace {

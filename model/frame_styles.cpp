@@ -2,10 +2,10 @@
 
 #include <iterator>
 
+#include "canvas/image_holder.h"
 #include "draw/shapes_basic.h"
 #include "draw/shapes_gauge.h"
 #include "model/layer.h"
-#include "shell/canvas/image_holder.h"
 
 namespace GGauge {
 namespace {

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "draw/picture_cells.h"
 #include "draw/position.h"
 #include "model/member.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/canvas/image_holder.h"
 
 namespace GGauge {
 

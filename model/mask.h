@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "draw/position.h"
-#include "model/stream/byte_stream.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/path.h"
 #include "platform/gdiplus/region.h"
+#include "stream/byte_stream.h"
 
 namespace GGauge {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "model/stream/byte_stream.h"
 #include "model/type_ids.h"
+#include "stream/byte_stream.h"
 
 namespace Gdiplus {
 class Graphics;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/canvas/image_draw.h"
+#include "canvas/image_draw.h"
 
 namespace GGauge {
 

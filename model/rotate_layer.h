@@ -3,8 +3,8 @@
 // of its elements.
 #include <memory>
 
+#include "canvas/image_holder.h"
 #include "model/layer.h"
-#include "shell/canvas/image_holder.h"
 
 namespace GGauge {
 

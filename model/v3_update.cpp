@@ -1,8 +1,8 @@
 #include "model/v3_update.h"
 
+#include "canvas/png_resource.h"
 #include "model/layer.h"
 #include "platform/gdiplus/path.h"
-#include "shell/canvas/png_resource.h"
 
 namespace GGauge {
 

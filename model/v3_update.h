@@ -1,9 +1,9 @@
 #pragma once
 // The appearance mixin (border, fill, style with -10 = the user's picture) and the element base
 // that most elements derive from.
+#include "canvas/image_holder.h"
 #include "model/appearance.h"
 #include "model/member.h"
-#include "shell/canvas/image_holder.h"
 
 namespace GGauge {
 

@@ -1,6 +1,6 @@
 #include "pages/command_normal.h"
 
-#include "shell/doc/layer_tree.h"
+#include "controls/layer_tree.h"
 
 void LayerOwnFields::Copy(GGauge::GGroupLayer& to, const GGauge::GGroupLayer& from) {
   to.rect = from.rect;

@@ -4,12 +4,12 @@
 // committed change (CommitElementEdit, CommitLayerEdit) and one per drag (PendingLayerCommand).
 #include <memory>
 
+#include "document/command.h"
+#include "document/data_mgr.h"
 #include "model/layer.h"
 #include "model/plot_layer.h"
 #include "model/rotate_layer.h"
 #include "pages/page_registry.h"
-#include "shell/doc/command.h"
-#include "shell/doc/data_mgr.h"
 
 // How the settings of T travel between the element and the command's states. Element commands
 // copy every persistent field of T both ways. A class whose copy is narrower, or that has no copy

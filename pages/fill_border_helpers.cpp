@@ -3,7 +3,7 @@
 #include "controls/caption_buttons.h"
 #include "pages/option_providers.h"
 #include "pages/page_controls.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace {
 

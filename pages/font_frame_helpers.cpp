@@ -4,7 +4,7 @@
 #include "controls/font_popup.h"
 #include "pages/option_providers.h"
 #include "pages/page_controls.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace {
 

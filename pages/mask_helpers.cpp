@@ -4,7 +4,7 @@
 #include "controls/popup_panel.h"
 #include "model/data_root.h"
 #include "pages/page_controls.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "draw/shapes_basic.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/font.h"
-#include "shell/base/ui_resources.h"
+#include "ui/ui_resources.h"
 
 namespace {
 

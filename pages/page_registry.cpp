@@ -1,8 +1,8 @@
 #include "pages/page_registry.h"
 
+#include "document/data_mgr.h"
 #include "model/object.h"
 #include "pages/setting_base.h"
-#include "shell/doc/data_mgr.h"
 
 CDevDataMgr::~CDevDataMgr() {
   pages.clear();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/doc/page_registry_link.h"
+#include "document/page_registry_link.h"
 
 namespace GGauge {
 class GDataSystem;

@@ -1,10 +1,10 @@
 #include "pages/setting_base.h"
 
 #include "controls/hook_manager.h"
+#include "document/data_mgr.h"
 #include "platform/afx/file_dialog.h"
 #include "platform/gdiplus/brush.h"
-#include "shell/base/messages.h"
-#include "shell/doc/data_mgr.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 // Escape never close a page.
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
+#include "canvas/image_holder.h"
 #include "platform/afx/dialog.h"
 #include "platform/afx/gdi_objects.h"
-#include "shell/base/dialog_relayout.h"
-#include "shell/canvas/gdi_canvas.h"
-#include "shell/canvas/image_holder.h"
+#include "ui/dialog_relayout.h"
 
 namespace GGauge {
 class GDataSystem;
@@ -37,7 +37,7 @@ class CDlgSettingBase : public CDialog {
   HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
 
   // Each gets the message's parameters unchanged; read them with the typed helpers of
-  // shell/base/message_params.h. All but the two noted default to OnChildChanged.
+  // ui/message_params.h. All but the two noted default to OnChildChanged.
   virtual void OnColorChanged(WPARAM wParam, LPARAM lParam);      // 3014
   virtual void OnPictureChanged(WPARAM wParam, LPARAM lParam);    // 3016
   virtual void OnValueChanged(WPARAM wParam, LPARAM lParam);      // 3008

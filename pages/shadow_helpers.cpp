@@ -1,7 +1,7 @@
 #include "pages/shadow_helpers.h"
 
 #include "pages/page_controls.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace {
 

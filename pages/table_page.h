@@ -18,7 +18,7 @@
 #include "pages/page_rows.h"
 #include "pages/shadow_helpers.h"
 #include "pages/user_image_page.h"
-#include "shell/base/messages.h"
+#include "ui/messages.h"
 
 template <class E, class Base = CDlgSettingUserImage>
 class CTablePage : public Base, public ITablePage {

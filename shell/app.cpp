@@ -1,11 +1,11 @@
 #include "shell/app.h"
 
 #include "controls/hook_manager.h"
+#include "document/data_mgr.h"
 #include "pages/page_registry.h"
-#include "shell/base/main_layout.h"
-#include "shell/doc/data_mgr.h"
 #include "shell/main_frame.h"
 #include "templates/start_up.h"
+#include "ui/main_layout.h"
 
 namespace {
 constexpr int kStartUpSize = 160;

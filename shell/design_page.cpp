@@ -1,15 +1,15 @@
 #include "shell/design_page.h"
 
+#include "document/data_mgr.h"
+#include "document/tree_commands.h"
 #include "model/type_ids.h"
 #include "pages/page_registry.h"
 #include "pages/page_table.h"
-#include "shell/base/debug_trace.h"
-#include "shell/base/main_layout.h"
-#include "shell/base/message_params.h"
-#include "shell/doc/data_mgr.h"
-#include "shell/doc/tree_commands.h"
 #include "shell/layer_item_factory.h"
 #include "shell/part_preview.h"
+#include "ui/debug_trace.h"
+#include "ui/main_layout.h"
+#include "ui/message_params.h"
 
 using namespace GGauge;
 

@@ -10,9 +10,9 @@
 #include "catalog/new_element_window.h"
 #include "live/preview_control.h"
 #include "platform/afx/wnd.h"
-#include "shell/doc/design_page_link.h"
+#include "document/design_page_link.h"
 #include "pages/setting_ctrl.h"
-#include "shell/doc/layer_tree.h"
+#include "controls/layer_tree.h"
 
 enum DesignControlId : UINT {
   IDC_DESIGN_TREE = 10003,

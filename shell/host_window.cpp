@@ -4,11 +4,11 @@
 
 #include "platform/win/input.h"
 #include "platform/win/system.h"
-#include "shell/base/about_box.h"
-#include "shell/base/main_layout.h"
-#include "shell/base/message_params.h"
-#include "shell/doc/data_mgr.h"
-#include "controls/simulation_strip_controls.h"
+#include "ui/about_box.h"
+#include "ui/main_layout.h"
+#include "ui/message_params.h"
+#include "document/data_mgr.h"
+#include "live/simulation_strip_controls.h"
 
 using Gdiplus::REAL;
 

@@ -5,8 +5,8 @@
 #include "controls/cartoon_button.h"
 #include "live/live_view.h"
 #include "platform/afx/wnd.h"
-#include "shell/base/skin.h"
-#include "shell/canvas/gdi_canvas.h"
+#include "ui/skin.h"
+#include "canvas/gdi_canvas.h"
 #include "shell/design_page.h"
 #include "catalog/gallery_window.h"
 

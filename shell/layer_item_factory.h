@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
+#include "controls/layer_items.h"
 #include "model/data_root.h"
-#include "shell/canvas/gdi_canvas.h"
-#include "shell/doc/layer_items.h"
 
 // Where the object's icon lies in the icon strip (PNG 270).
 int LayerIconX(const GGauge::GDataSystem& object);

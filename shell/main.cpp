@@ -6,7 +6,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/gtk/gtk_backend.h"
 #include "shell/app.h"
-#include "shell/base/main_layout.h"
+#include "ui/main_layout.h"
 
 int main() {
   auto backend = win::gtk::GtkBackend::Open();

@@ -3,7 +3,7 @@
 #include "platform/win/input.h"
 #include "platform/win/system.h"
 #include "platform/win/window.h"
-#include "shell/base/main_layout.h"
+#include "ui/main_layout.h"
 
 POINT CMainFrame::CentredOrigin(SIZE screen, int width, int height) {
   return POINT{(screen.cx - width) / 2, (screen.cy - height) / 2};

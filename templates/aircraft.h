@@ -1,7 +1,7 @@
 #pragma once
 // Aircraft instruments: a heading indicator and an attitude indicator whose moving part is a
 // picture or a whole card on a rotating layer.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib110808_Aircraft : public CAtomBase {
  public:

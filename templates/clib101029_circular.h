@@ -2,7 +2,7 @@
 // The CLib101029 round dials: a fuel gauge with lamps, a two-scale copper dial, a semicircular
 // cream dial, a full-turn dial with three markers, a 0-1000 dial in a rectangular frame, a
 // full-turn 0-120 dial and a dark-rimmed dial in five arcs.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101029_Circular : public CAtomBase {
  public:

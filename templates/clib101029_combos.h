@@ -2,7 +2,7 @@
 // The CLib101029 gauges laid out beyond a plain dial: two engine-monitor faces whose short scales
 // lie on circles centred off the canvas, a wide shallow arc in a strip frame, two scales on one
 // arc with a numeric read-out, and a voltmeter panel with a bar gauge and two lamps.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101029_2Scales : public CAtomBase {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // Analogue clocks: a minute-and-second layer (0 to 60) over an hour layer (0 to 12) with the dial.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101215_Clock : public CAtomBase {
  public:

@@ -8,8 +8,8 @@
 //   };
 #include <memory>
 
-#include "catalog/entries/atom_base.h"
-#include "catalog/entries/color_modes.h"
+#include "entries/atom_base.h"
+#include "entries/color_modes.h"
 
 // Mode = variant, with a colour-mode object of class M.
 template <typename M>

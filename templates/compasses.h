@@ -1,7 +1,7 @@
 #pragma once
 // Compass dials: a turning bezel round an LED, lettered rings that turn or carry a moving marker,
 // turning cards under a fixed hub, and needles turning over fixed cards.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib110208_Ovra_2 : public CAtomBase {
  public:

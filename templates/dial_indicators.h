@@ -2,7 +2,7 @@
 // Faces of mechanical dial indicators: balanced scales counting up from a zero at the top, a
 // revolution counter or sub-dial, printed texts and small pictures (gap symbol, code pattern,
 // tolerance markers).
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibDialIndicator_1 : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Partial-arc gauges: a shallow arc across a large circle, half-circle gauges over the upper half
 // of the dial, and a 120-degree charge gauge with a read-out.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibFanGauge_1 : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Circular dials in fixed colours: a zoned white dial, two dark dials with a small sub-dial, and a
 // light dial with two centre-zero sub-dials.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibraryCircular_Circular3 : public CAtomBase {
  public:

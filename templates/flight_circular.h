@@ -1,7 +1,7 @@
 #pragma once
 // A classic zoned dial and two flight-instrument dials (a sky-blue attitude face with two scales,
 // and an aircraft symbol on a rotating layer).
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101112_Circular : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The Halvard linear gauges, thermometer and knobs: the circular family's look on horizontal
 // scales (scale on layer 1, frame on layer 2 under it), a vertical thermometer and three knobs.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibHalvardLinearBar1 : public CAtomBase {
  public:

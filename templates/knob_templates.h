@@ -1,7 +1,7 @@
 #pragma once
 // The knob templates: drawn knobs over dials of labels, ticks, bands or frames, and picture knobs
 // inside a small tick scale.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibKnob01 : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Laboratory glassware with plain scales: vessels whose liquid rises with the value beside a scale of
 // tick marks and, mostly, value labels; a variant picks a vessel shape and a liquid colour.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibLabware110719_1 : public CAtomBase {
  public:

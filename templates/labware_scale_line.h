@@ -1,7 +1,7 @@
 #pragma once
 // Laboratory glassware with a scale line: one vessel behind labels, ticks and a thin bar over 0 to
 // 90, and a vessel beside a read-out on a plate.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibLabware110719_12 : public CAtomBase {
  public:

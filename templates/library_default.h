@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibraryDefault : public CAtomBase {
  public:

@@ -2,7 +2,7 @@
 // Straight-scale gauges in front of a panel (three scales side by side, a horizontal colour-band
 // scale, two bar gauges, a scale with a strip, one bar gauge in five colours, a centre-zero
 // scale) and the battery: a charge column in a glass body between a cap and a base picture.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101105_Linear : public CAtomBase {
  public:

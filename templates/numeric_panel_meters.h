@@ -1,7 +1,7 @@
 #pragma once
 // Digital panel meters: a three-phase voltmeter, a three-phase ammeter and two hour meters, each
 // showing readings in its thumbnail.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101102_DianQi_9 : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The numeric read-outs: LED read-outs in framed panels, two instrument panels with screws and
 // lamps, gloss-covered number bars, and the date-and-time read-out.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib110329_Led_1 : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Analogue electrical panel meters: switchboard volt- and ammeters, a frequency meter, a tachometer,
 // a multi-range volt-milliammeter, an insulation meter and two corner ammeters.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLib101102_DianQi_1 : public CAtomBase {
  public:

@@ -1,6 +1,6 @@
 #include "templates/plots.h"
 
-#include "catalog/entries/plot_channel_entry.h"
+#include "entries/plot_channel_entry.h"
 #include "model/label_element.h"
 #include "model/plot_layer.h"
 #include "model/plot_parts.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Plot documents: a dark chart with three sample curves and a light report chart with two.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibPlot2 : public CAtomBase {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Ready-made dials (wind speed, plain, dial with a numeric window, apparent wind angle), two linear
 // scales and a plain numeric read-out.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibRadialGauge_1 : public CAtomBase {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // The build steps every template shares, and setters named after the recipe notation (they live in
-// catalog/entries/build_steps.h, shared with the element factories).
+// entries/build_steps.h, shared with the element factories).
 //
 // Writing a template
 // ------------------
@@ -46,7 +46,7 @@
 // - Registration: add the class to the family's table in the family's source and the family to
 //   the list in template_list.cpp (see template_list.h). Check a template with
 //   dv_render --template NAME [--variant V] [--size W H] [--text OUT.txt] OUT.png.
-#include "catalog/entries/build_steps.h"
+#include "entries/build_steps.h"
 
 namespace Templates {
 using namespace Entries;

@@ -1,7 +1,7 @@
 #pragma once
 // The switch and state-indicator templates: picture switches cut from two-picture strips, a
 // picture lamp and four drawn two-state lamps.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibLoftampBtn01 : public CAtomBase {
  public:

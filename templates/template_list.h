@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 namespace Templates {
 

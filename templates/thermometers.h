@@ -1,7 +1,7 @@
 #pragma once
 // The thermometer templates: four linear thermometers (two of them read against a Fahrenheit and a
 // Celsius scale) and a circular dial thermometer.
-#include "catalog/entries/atom_base.h"
+#include "entries/atom_base.h"
 
 class CLibThermometer_110722 : public CAtomBase {
  public:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "canvas/gdi_canvas.h"
 #include "catalog/gallery_registration.h"
-#include "shell/canvas/gdi_canvas.h"
 #include "templates/start_up.h"
 
 namespace {

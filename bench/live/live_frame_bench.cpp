@@ -4,11 +4,11 @@
 // such a picture (bench_main).
 #include <benchmark/benchmark.h>
 
+#include "canvas/image_draw.h"
+#include "canvas/memory_dc.h"
 #include "live/gauge_binding.h"
 #include "live/render_cache.h"
 #include "platform/gdiplus/graphics.h"
-#include "shell/canvas/image_draw.h"
-#include "shell/canvas/memory_dc.h"
 #include "templates/halvard_circular.h"
 #include "tests/live/typical_gauge.h"
 

@@ -14,7 +14,7 @@
 #include "pages/setting_ctrl.h"
 #include "platform/afx/afx.h"
 #include "platform/win/headless/headless_backend.h"
-#include "shell/doc/data_mgr.h"
+#include "document/data_mgr.h"
 
 namespace {
 

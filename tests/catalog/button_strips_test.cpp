@@ -1,7 +1,7 @@
 #include "catalog/developer_buttons.h"
 #include "catalog/new_element_buttons.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "catalog/gallery_registration.h"
 #include "catalog/gallery_window.h"
-#include "shell/base/messages.h"
-#include "shell/doc/data_mgr.h"
+#include "document/data_mgr.h"
 #include "templates/start_up.h"
 #include "templates/template_list.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

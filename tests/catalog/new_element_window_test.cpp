@@ -6,8 +6,8 @@
 #include "model/data_root.h"
 #include "model/label_element.h"
 #include "model/plot_layer.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

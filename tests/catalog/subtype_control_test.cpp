@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalog/subtype_control.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

@@ -1,10 +1,10 @@
 #include <memory>
 #include <vector>
 
-#include "catalog/entries/atom_base.h"
 #include "catalog/type_control.h"
-#include "shell/base/messages.h"
+#include "entries/atom_base.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

@@ -1,6 +1,6 @@
 #include "controls/caption_buttons.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

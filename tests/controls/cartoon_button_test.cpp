@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "controls/cartoon_button.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

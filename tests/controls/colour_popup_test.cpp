@@ -1,8 +1,8 @@
 #include "controls/colour_popup.h"
 #include <set>
 
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

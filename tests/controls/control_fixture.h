@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/gdi_canvas.h"
 #include "platform/afx/afx.h"
 #include "platform/win/headless/headless_backend.h"
 #include "platform/win/headless/message_spy.h"
-#include "shell/canvas/gdi_canvas.h"
 
 namespace ctltest {
 

@@ -4,9 +4,9 @@
 
 #include "controls/text_edit.h"
 #include "platform/win/paint.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

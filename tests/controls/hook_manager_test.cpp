@@ -2,8 +2,8 @@
 
 #include "platform/win/dialog.h"
 #include "platform/win/hooks.h"
-#include "shell/base/ui_resources.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/ui_resources.h"
 
 namespace ctltest {
 namespace {

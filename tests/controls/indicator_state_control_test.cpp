@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "controls/indicator_state_control.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "controls/font_popup.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

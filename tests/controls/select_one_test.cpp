@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "shell/base/messages.h"
+#include "ui/messages.h"
 #include "tests/controls/control_fixture.h"
 
 namespace ctltest {

@@ -1,9 +1,9 @@
 #include "controls/value_popup.h"
 
 #include "controls/float_edit.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
 #include "tests/controls/control_fixture.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
 
 namespace ctltest {
 namespace {

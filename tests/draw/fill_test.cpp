@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "canvas/gdi_canvas.h"
 #include "draw/border.h"
-#include "shell/canvas/gdi_canvas.h"
 
 namespace {
 

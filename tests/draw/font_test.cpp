@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/gdi_canvas.h"
 #include "draw/position.h"
-#include "shell/canvas/gdi_canvas.h"
 #include "tests/support/canvas.h"
 
 namespace {

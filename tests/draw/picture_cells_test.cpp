@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 namespace {
 

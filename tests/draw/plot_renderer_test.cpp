@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "draw/plot_renderer.h"
-#include "model/stream/byte_stream.h"
 #include "platform/gdiplus/region.h"
+#include "stream/byte_stream.h"
 #include "tests/draw/readout_canvas.h"
 
 namespace {

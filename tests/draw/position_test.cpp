@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 
 namespace {
 

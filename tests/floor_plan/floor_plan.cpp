@@ -27,6 +27,8 @@ std::string ReadText(const fs::path& p) {
   return s.str();
 }
 
+std::string TopFolder(const std::string& folder) { return folder.substr(0, folder.find('/')); }
+
 bool IsCode(const fs::path& p) {
   const std::string ext = p.extension().string();
   return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc" || ext == ".c" || ext == ".inc";
@@ -99,6 +101,25 @@ int FloorPlan::FloorAsked(const std::string& header) {
     if (!target.empty()) asked = std::max(asked, FloorAsked(target));
   }
   return asked_[header] = asked;
+}
+
+std::vector<Violation> FloorPlan::CheckOrder() const {
+  std::vector<Violation> found;
+  for (int i = 0; i <= Top(); ++i) {
+    const std::string top = TopFolder(folders_[i]);
+    // The nearest earlier floor of the same top folder must be the one just before.
+    for (int j = i - 1; j >= 0; --j) {
+      if (TopFolder(folders_[j]) != top) continue;
+      if (j != i - 1) {
+        found.push_back({"CMakeLists.txt", 0,
+                         folders_[i] + " and " + folders_[j] + " share the folder " + top + " but " +
+                             folders_[j + 1] + " stands between them in DV_FOLDERS; floors of one " +
+                             "top folder stand next to each other"});
+      }
+      break;
+    }
+  }
+  return found;
 }
 
 std::vector<Violation> FloorPlan::CheckFile(const std::string& path, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the floor plan (DV_FOLDERS in the top CMakeLists.txt) and checks that every file includes
-// only headers of its own floor or of floors below it.
+// only headers of its own floor or of floors below it, and that the floors of one top folder form
+// one unbroken run.
 
 #include <filesystem>
 #include <map>
@@ -27,6 +28,9 @@ class FloorPlan {
   const std::string& FolderName(int floor) const { return folders_[floor]; }
   int Top() const { return static_cast<int>(folders_.size()) - 1; }
 
+  // Checks the order itself: listed folders that share a top folder stand next to each other, so
+  // that no floor sits far below the folder holding it.
+  std::vector<Violation> CheckOrder() const;
   // Checks one file, given its path relative to the root and its text.
   std::vector<Violation> CheckFile(const std::string& relative_path, const std::string& text);
   // Checks every source, header and test under the listed folders and tests/.

@@ -17,7 +17,8 @@ std::string ReadFile(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A small tree with a lower floor nested inside a higher folder, as shell/canvas sits in shell.
+// A small tree with a lower floor nested inside a higher folder, another floor between them (an
+// order the plan's own order check refuses; the include checks do not depend on it).
 class FloorPlanFixture : public testing::Test {
  protected:
   void SetUp() override {
@@ -44,6 +45,35 @@ TEST(FloorPlanParse, ReadsTheFoldersAndSkipsComments) {
       "project(x)\n# set(DV_FOLDERS old)\nset(DV_FOLDERS\n  a   # the ground\n  b/c\n  b\n)\n"
       "foreach(dir IN LISTS DV_FOLDERS)\n");
   EXPECT_EQ(folders, (std::vector<std::string>{"a", "b/c", "b"}));
+}
+
+TEST(FloorPlanOrder, FloorsSharingATopFolderStandNextToEachOther) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> folders;
+    std::vector<std::string> named;  // per violation, the floor it names first
+  };
+  const Case cases[] = {
+      {"one run of nested floors", {"res", "platform/sys", "platform/win", "platform/win/gtk", "platform/afx", "canvas"}, {}},
+      {"a nested floor just below its parent", {"a", "b/c", "b", "d"}, {}},
+      {"a floor between", {"low", "top/nested", "mid", "top"}, {"top"}},
+      {"two runs broken", {"a/x", "b", "a", "c", "a/y"}, {"a", "a/y"}},
+      {"a longer name is another folder", {"top/a", "topping", "top"}, {"top"}},
+      {"a longer name is another folder, in order", {"top", "topping/x", "topping"}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto found = FloorPlan(".", c.folders).CheckOrder();
+    ASSERT_EQ(found.size(), c.named.size()) << c.what;
+    for (size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].file, "CMakeLists.txt") << c.what;
+      EXPECT_EQ(found[i].rule.rfind(c.named[i] + " and ", 0), 0u) << c.what << ": " << found[i].rule;
+    }
+  }
+  // The rule names the floor that stands between.
+  const auto found = FloorPlan(".", {"low", "top/nested", "mid", "top"}).CheckOrder();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_NE(found[0].rule.find("top and top/nested share the folder top but mid stands between"), std::string::npos)
+      << found[0].rule;
 }
 
 TEST_F(FloorPlanFixture, AFileBelongsToTheDeepestListedFolder) {
@@ -86,11 +116,12 @@ TEST_F(FloorPlanFixture, TestsStandOnTheFloorTheyTestAndSupportAsksForWhatItIncl
   EXPECT_EQ(plan.CheckFile("top/t.cpp", "#include \"tests/support/mid_helper.h\"\n").size(), 1u);
 }
 
-TEST(FloorPlanOfThisTree, EveryIncludeFollowsThePlan) {
+TEST(FloorPlanOfThisTree, TheOrderHoldsAndEveryIncludeFollowsThePlan) {
   const fs::path root = DV_SOURCE_ROOT;
   const auto folders = FloorPlan::ParseFolders(ReadFile(root / "CMakeLists.txt"));
   ASSERT_FALSE(folders.empty()) << "no DV_FOLDERS in the top CMakeLists.txt";
   FloorPlan plan(root, folders);
+  for (const Violation& v : plan.CheckOrder()) ADD_FAILURE() << v.file << ": " << v.rule;
   for (const Violation& v : plan.CheckTree()) ADD_FAILURE() << v.file << ":" << v.line << ": " << v.rule;
 }
 

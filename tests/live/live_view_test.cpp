@@ -15,7 +15,7 @@
 #include "platform/afx/afx.h"
 #include "platform/sys/crt_random.h"
 #include "platform/win/headless/headless_backend.h"
-#include "shell/base/messages.h"
+#include "ui/messages.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <functional>
 #include <thread>
 
+#include "canvas/png_resource.h"
 #include "platform/afx/afx.h"
 #include "platform/win/headless/headless_backend.h"
 #include "platform/win/headless/message_spy.h"
-#include "shell/base/messages.h"
-#include "shell/canvas/png_resource.h"
 #include "tests/live/typical_gauge.h"
+#include "ui/messages.h"
 
 namespace {
 

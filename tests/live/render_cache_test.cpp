@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "canvas/png_resource.h"
 #include "model/plot_layer.h"
 #include "model/rotate_layer.h"
 #include "platform/sys/utf.h"
-#include "shell/canvas/png_resource.h"
 #include "tests/live/typical_gauge.h"
 #include "tests/support/canvas.h"
 

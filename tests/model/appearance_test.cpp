@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "canvas/png_resource.h"
 #include "model/appearance.h"
 #include "model/mask.h"
 #include "model/picture_element.h"
 #include "model/v3_update.h"
-#include "shell/canvas/png_resource.h"
 
 namespace {
 

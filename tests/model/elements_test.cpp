@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "canvas/gdi_canvas.h"
 #include "model/data_root.h"
 #include "model/label_element.h"
 #include "model/picture_element.h"
 #include "model/plot_layer.h"
 #include "platform/gdiplus/brush.h"
-#include "shell/canvas/gdi_canvas.h"
 #include "tests/support/scene.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "canvas/image_holder.h"
 #include "model/data_root.h"
 #include "model/image_states.h"
 #include "platform/gdiplus/path.h"
-#include "shell/canvas/image_holder.h"
 #include "tests/draw/readout_canvas.h"
 #include "tests/model/record_builder.h"
 #include "tests/support/scene.h"

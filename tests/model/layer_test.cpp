@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "canvas/gdi_canvas.h"
 #include "model/data_root.h"
 #include "model/rotate_layer.h"
 #include "model_test_support.h"
 #include "platform/gdiplus/brush.h"
-#include "shell/canvas/gdi_canvas.h"
 
 namespace {
 

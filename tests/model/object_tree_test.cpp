@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "canvas/gdi_canvas.h"
 #include "model/data_root.h"
 #include "model/rotate_layer.h"
 #include "model_test_support.h"
 #include "platform/gdiplus/path.h"
 #include "platform/gdiplus/region.h"
-#include "shell/canvas/gdi_canvas.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "pages/command_normal.h"
 #include "pages/setting_none.h"
 #include "pages_fixture.h"
-#include "shell/base/message_params.h"
-#include "shell/doc/design_page_link.h"
-#include "shell/doc/layer_items.h"
-#include "shell/doc/layer_tree.h"
+#include "ui/message_params.h"
+#include "document/design_page_link.h"
+#include "controls/layer_items.h"
+#include "controls/layer_tree.h"
 #include "platform/win/headless/message_spy.h"
 
 namespace {

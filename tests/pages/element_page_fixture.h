@@ -16,10 +16,10 @@
 #include "pages/page_controls.h"
 #include "pages_fixture.h"
 #include "platform/gdiplus/image_codec.h"
-#include "shell/base/message_params.h"
-#include "shell/base/messages.h"
-#include "shell/doc/design_page_link.h"
-#include "shell/doc/layer_items.h"
+#include "ui/message_params.h"
+#include "ui/messages.h"
+#include "document/design_page_link.h"
+#include "controls/layer_items.h"
 
 namespace pagetest {
 

@@ -13,7 +13,7 @@
 #include "pages/page_rows.h"
 #include "pages/page_table.h"
 #include "platform/win/dialog_template.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 
 namespace pagetest {
 namespace {

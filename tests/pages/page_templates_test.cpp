@@ -17,7 +17,7 @@
 #include "platform/win/dialog_template.h"
 #include "platform/win/headless/headless_backend.h"
 #include "platform/win/win.h"
-#include "shell/base/main_layout.h"
+#include "ui/main_layout.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // page container.
 #include <gtest/gtest.h>
 
+#include "document/data_mgr.h"
 #include "pages/page_registry.h"
 #include "pages/setting_ctrl.h"
 #include "platform/afx/afx.h"
 #include "platform/win/headless/headless_backend.h"
-#include "shell/doc/data_mgr.h"
 
 class PagesFixture : public ::testing::Test {
  protected:

@@ -9,8 +9,8 @@
 #include "pages_fixture.h"
 #include "platform/win/dialog.h"
 #include "resources/resource_registry.h"
-#include "shell/base/dialog_relayout.h"
-#include "shell/base/messages.h"
+#include "ui/dialog_relayout.h"
+#include "ui/messages.h"
 
 namespace {
 

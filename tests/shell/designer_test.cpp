@@ -11,10 +11,10 @@
 #include "model/document.h"
 #include "model/plot_layer.h"
 #include "model/plot_parts.h"
-#include "shell/base/message_params.h"
+#include "ui/message_params.h"
 #include "platform/win/headless/headless_backend.h"
 #include "shell/app.h"
-#include "shell/doc/data_mgr.h"
+#include "document/data_mgr.h"
 #include "shell/main_frame.h"
 #include "templates/start_up.h"
 

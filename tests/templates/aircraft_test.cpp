@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/picture_element.h"
 #include "model/rotate_layer.h"
 #include "model/tick_labels.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

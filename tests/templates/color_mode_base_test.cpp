@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/frame_styles.h"
 #include "model/range_bands_circular.h"
+#include "model/tree_text.h"
 #include "templates/recipe.h"
 
 using namespace GGauge;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
 #include "model/frame_fan_semicircular.h"
 #include "model/frame_styles.h"
 #include "model/range_bands_circular.h"
 #include "model/tick_marks_circular.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_pointers_linear.h"
 #include "model/frame_styles.h"
 #include "model/range_bands_linear.h"
 #include "model/tick_marks_linear.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

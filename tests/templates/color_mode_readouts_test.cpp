@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_readouts.h"
 #include "model/element_state_lamp.h"
 #include "model/frame_styles.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

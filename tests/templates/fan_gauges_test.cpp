@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
 #include "model/element_readouts.h"
@@ -13,6 +12,7 @@
 #include "model/range_bands_circular.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
+#include "model/tree_text.h"
 #include "templates/template_list.h"
 #include "tests/templates/tree_kinds.h"
 

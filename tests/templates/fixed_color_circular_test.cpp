@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
 #include "model/range_bands_circular.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
+#include "model/tree_text.h"
 #include "templates/template_list.h"
 
 using namespace GGauge;

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/frame_styles.h"
 #include "model/label_element.h"
 #include "model/range_bands_circular.h"
 #include "model/rotate_layer.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "catalog/entries/tree_text.h"
+#include "model/tree_text.h"
 #include "model/element_cap.h"
 #include "model/element_needles.h"
 #include "model/frame_styles.h"

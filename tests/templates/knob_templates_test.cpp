@@ -9,7 +9,7 @@
 
 #include "model/document.h"
 #include "model/element_cap.h"
-#include "model/stream/byte_stream.h"
+#include "stream/byte_stream.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image_codec.h"
 #include "model/frame_styles.h"

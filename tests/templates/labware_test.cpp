@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_columns.h"
 #include "model/element_readouts.h"
 #include "model/frame_styles.h"
@@ -10,6 +9,7 @@
 #include "model/range_bands_linear.h"
 #include "model/tick_labels.h"
 #include "model/tick_marks_linear.h"
+#include "model/tree_text.h"
 #include "templates/labware_plain.h"
 #include "templates/labware_scale_line.h"
 #include "templates/template_list.h"

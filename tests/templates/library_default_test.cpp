@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_needles.h"
+#include "model/tree_text.h"
 #include "templates/halvard_circular.h"
 
 using namespace GGauge;

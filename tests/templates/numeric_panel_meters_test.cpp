@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_readouts.h"
 #include "model/element_state_lamp.h"
 #include "model/frame_styles.h"
 #include "model/label_element.h"
+#include "model/tree_text.h"
 #include "templates/template_list.h"
 #include "tests/templates/tree_kinds.h"
 

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "catalog/entries/tree_text.h"
 #include "model/document.h"
 #include "model/label_element.h"
 #include "model/plot_layer.h"
 #include "model/plot_parts.h"
+#include "model/tree_text.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image.h"
 #include "templates/template_list.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_pointers_linear.h"
 #include "model/element_readouts.h"
 #include "model/frame_styles.h"
@@ -11,6 +10,7 @@
 #include "model/range_bands_circular.h"
 #include "model/range_bands_linear.h"
 #include "model/tick_labels.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_state_lamp.h"
 #include "model/image_states.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

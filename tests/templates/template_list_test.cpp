@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "catalog/entries/tree_text.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 using namespace Templates;

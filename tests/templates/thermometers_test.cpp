@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/entries/tree_text.h"
 #include "model/element_columns.h"
 #include "model/frame_styles.h"
 #include "model/label_element.h"
@@ -10,6 +9,7 @@
 #include "model/tick_labels.h"
 #include "model/tick_marks_circular.h"
 #include "model/tick_marks_linear.h"
+#include "model/tree_text.h"
 
 using namespace GGauge;
 

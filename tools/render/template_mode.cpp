@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "catalog/entries/element_factories.h"
-#include "catalog/entries/tree_text.h"
+#include "entries/element_factories.h"
+#include "model/tree_text.h"
 #include "platform/gdiplus/image.h"
 #include "platform/gdiplus/image_codec.h"
 #include "platform/sys/utf.h"
