@@ -30,6 +30,16 @@ void PlotLayerOwnFields::Copy(GGauge::DMPlotLayer& to, const GGauge::DMPlotLayer
   t.areaColor2 = f.areaColor2;
 }
 
+void KnobFields::Copy(GGauge::GMbKnob& to, const GGauge::GMbKnob& from) {
+  static_cast<GGauge::IMbV3Update&>(to) = from;
+  to.size = from.size;
+  to.background = from.background;
+  to.top = from.top;
+  to.handle = from.handle;
+  to.reserved = from.reserved;
+  to.snapToDivisions = from.snapToDivisions;
+}
+
 void ShowRestoredElement(GGauge::GDataSystem* target) {
   CDevDataMgr* registry = CDevDataMgr::Get();
   if (!registry) return;

@@ -6,6 +6,7 @@
 
 #include "document/command.h"
 #include "document/data_mgr.h"
+#include "model/knobs.h"
 #include "model/layer.h"
 #include "model/plot_layer.h"
 #include "model/rotate_layer.h"
@@ -43,6 +44,17 @@ template <>
 struct CommandSettings<GGauge::DMPlotLayer> : PlotLayerOwnFields {};
 template <>
 struct CommandSettings<GGauge::DMXYPlotLayer> : PlotLayerOwnFields {};
+
+// The knobs have no copy assignment: their settings are the member and appearance part, size, the
+// three parts and the two ints after them.
+struct KnobFields {
+  static constexpr bool kPageEditsTarget = false;
+  static void Copy(GGauge::GMbKnob& to, const GGauge::GMbKnob& from);
+};
+template <>
+struct CommandSettings<GGauge::GMbKnob> : KnobFields {};
+template <>
+struct CommandSettings<GGauge::GMbImageKnob> : KnobFields {};
 
 // After an undo or redo: the target's page loaded and shown, and the target selected in the
 // layer tree when it is not the current element.

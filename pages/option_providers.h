@@ -37,14 +37,28 @@ class CElementOptions : public CSelectOnePicture {
     float left, top, right, bottom;
   };
   using Setup = std::function<void(E& element, int key)>;
+  // Places the option's layer (explicit rectangle, angles) in a w x h picture.
+  using PlaceLayer = std::function<void(GGauge::GGroupLayerEx& layer, int key, int w, int h)>;
+  // Draws the option's element; by default its own Draw.
+  using Paint = std::function<void(E& element, Gdiplus::Graphics& graphics)>;
 
   CElementOptions(const OptionGrid& grid, std::vector<int> optionKeys, Insets insets, Setup setup)
-      : CSelectOnePicture(grid), optionKeys_(std::move(optionKeys)), insets_(insets), setup_(std::move(setup)) {}
+      : CSelectOnePicture(grid),
+        optionKeys_(std::move(optionKeys)),
+        place_([insets](GGauge::GGroupLayerEx& layer, int, int w, int h) {
+          layer.explicitRect = Gdiplus::RectF(insets.left, insets.top, w - insets.left - insets.right,
+                                              h - insets.top - insets.bottom);
+        }),
+        setup_(std::move(setup)) {}
+  CElementOptions(const OptionGrid& grid, std::vector<int> optionKeys, PlaceLayer place, Setup setup,
+                  Paint paint = {})
+      : CSelectOnePicture(grid),
+        optionKeys_(std::move(optionKeys)),
+        place_(std::move(place)),
+        setup_(std::move(setup)),
+        paint_(std::move(paint)) {}
 
   void BuildPictures(OptionPictures& pictures, std::vector<int>& keys, int w, int h, int key) override {
-    const Gdiplus::RectF rect(insets_.left, insets_.top, w - insets_.left - insets_.right,
-                              h - insets_.top - insets_.bottom);
-    std::unique_ptr<GGauge::GGroupLayerEx> layer = MakeOptionLayer(rect);
     for (const int option : optionKeys_) {
       if (!Asks(key, option)) continue;
       AppendOptionPicture(pictures, keys, w, h, option, [&](Gdiplus::Graphics& g) {
@@ -52,10 +66,16 @@ class CElementOptions : public CSelectOnePicture {
           DrawUserPictureOption(g, w, h);
           return;
         }
+        std::unique_ptr<GGauge::GGroupLayerEx> layer = MakeOptionLayer({});
+        place_(*layer, option, w, h);
         E element;
         element.SetParent(layer.get());
         setup_(element, option);
-        element.Draw(g);
+        if (paint_) {
+          paint_(element, g);
+        } else {
+          element.Draw(g);
+        }
       });
     }
   }
@@ -64,8 +84,9 @@ class CElementOptions : public CSelectOnePicture {
 
  private:
   std::vector<int> optionKeys_;
-  Insets insets_;
+  PlaceLayer place_;
   Setup setup_;
+  Paint paint_;
 };
 
 // The keys from first to last in order, then the extra ones.

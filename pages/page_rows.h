@@ -74,6 +74,8 @@ struct PageRow {
 };
 
 // Row builders: `using R = Rows<GGauge::GMemberCap>;` then `R::Float<&GGauge::GMemberCap::radius>(230, ...)`.
+// Sub-page rows also take a function of the element for a record inside a part:
+// `R::Fill<[](GGauge::GMbKnob& k) -> auto& { return k.handle.fill; }>(246)`.
 template <class E>
 struct Rows {
   template <auto Member>
@@ -151,6 +153,16 @@ struct Rows {
   }
 
  private:
+  // The record Member names: a member pointer, or a function of the element giving the record
+  // (for records inside an element's parts).
+  template <auto Member>
+  static auto& Access(E& e) {
+    if constexpr (std::is_member_object_pointer_v<decltype(Member)>) {
+      return e.*Member;
+    } else {
+      return Member(e);
+    }
+  }
   // A row over a number field (integers and colours travel exactly as doubles).
   template <auto Member>
   static PageRow<E> Number(RowKind kind, int id) {
@@ -163,7 +175,7 @@ struct Rows {
   template <RowKind Kind, auto Slot, auto Member>
   static PageRow<E> Record(int id, std::optional<SIZE> size) {
     PageRow<E> row{Kind, id};
-    row.*Slot = [](E& e) -> auto& { return e.*Member; };
+    row.*Slot = [](E& e) -> auto& { return Access<Member>(e); };
     row.size = size;
     return row;
   }

@@ -90,7 +90,7 @@ class CTablePage : public Base, public ITablePage {
   void OnPictureChanged(WPARAM wParam, LPARAM lParam) override {
     if constexpr (kStylePage) {
       if (wParam == reinterpret_cast<WPARAM>(&this->stylePicker)) {
-        this->OnStylePicked(this->stylePicker, ShadowPage());
+        ReactToPickedStyle();
         return;
       }
     }
@@ -138,15 +138,24 @@ class CTablePage : public Base, public ITablePage {
   // Hooks of the pages: after every row was loaded; after every row was stored into the clone.
   virtual void OnLoaded(E&) {}
   virtual void OnStoring(E&) {}
-  // The loaded style's kind decides the controls (0 drawn, 1 built-in picture, 2 user picture);
-  // nothing is applied.
+  // The loaded style's kind decides the controls (0 drawn, 1 built-in picture, 2 user picture):
+  // the sub-pages only drawn styles have go off for pictures; nothing is applied.
   virtual void ShowStyleKind(int kind) {
     if constexpr (kStylePage) {
       if (kind < 0 || kind > 2) return;
-      if (CDlgHelper_Shadow* shadow = ShadowPage()) shadow->EnableHelper(kind == 0 ? 1 : 0);
+      EnableDrawnOnly(kind == 0 ? 1 : 0);
       if (CDlgHelper_Mask* mask = MaskPage()) mask->EnableHelper(kind == 0 ? 1 : 0);
       this->SetUserImageMode(kind == 0 ? 0 : 1, kind == 2 ? 1 : 0);
     }
+  }
+  // A style picked in the style picker: by default the reaction by the style's kind, with the
+  // shadow and rim sub-pages following.
+  virtual void ReactToPickedStyle() {
+    if constexpr (kStylePage) this->ReactToStyle(this->stylePicker, [this](int enable) { EnableDrawnOnly(enable); });
+  }
+  void EnableDrawnOnly(int enable) {
+    if (CDlgHelper_Shadow* shadow = ShadowPage()) shadow->EnableHelper(enable);
+    if (CDlgHelper_Frame* frame = FramePage()) frame->EnableHelper(enable);
   }
   // The pending picture (if any) or the picked style goes into the clone's picture style.
   virtual void StorePictureStyle(E& clone) {

@@ -3,6 +3,7 @@
 #include "model/v3_update.h"
 #include "pages/option_providers.h"
 #include "pages/page_registry.h"
+#include "pages/font_frame_helpers.h"
 #include "pages/shadow_helpers.h"
 
 namespace {
@@ -30,17 +31,31 @@ int CDlgSettingUserImage::StyleKindOf(int style) const {
 }
 
 void CDlgSettingUserImage::OnStylePicked(CBtnSelectOne& picker, CDlgHelper_Shadow* shadow) {
-  const bool hasShadow = shadow && shadow->m_hWnd;
+  ReactToStyle(picker, [shadow](int enable) {
+    if (shadow && shadow->m_hWnd) shadow->EnableHelper(enable);
+  });
+}
+
+void CDlgSettingUserImage::OnStylePickedFrame(CBtnSelectOne& picker, CDlgHelper_Frame* frame) {
+  ReactToStyle(picker, [frame](int enable) {
+    if (frame && frame->m_hWnd) frame->EnableHelper(enable);
+  });
+}
+
+void CDlgSettingUserImage::ReactToStyle(CBtnSelectOne& picker, const std::function<void(int)>& enableOthers) {
+  auto others = [&](int enable) {
+    if (enableOthers) enableOthers(enable);
+  };
   switch (StyleKindOf(picker.currentKey)) {
     case 0:
       SetUserImageMode(0, 0);
-      if (hasShadow) shadow->EnableHelper(1);
+      others(1);
       Apply();
       return;
     case 1:
       if (fillPage.m_hWnd) fillPage.ShowPlacement(kPlacementFit);
       SetUserImageMode(1, 0);
-      if (hasShadow) shadow->EnableHelper(0);
+      others(0);
       Apply();
       return;
     case 2: {
@@ -54,7 +69,7 @@ void CDlgSettingUserImage::OnStylePicked(CBtnSelectOne& picker, CDlgHelper_Shado
       }
       if (fillPage.m_hWnd) fillPage.ShowPlacement(kPlacementFit);
       SetUserImageMode(1, 1);
-      if (hasShadow) shadow->EnableHelper(0);
+      others(0);
       Apply();
       return;
     }

@@ -5,10 +5,13 @@
 // kind: a drawn style shows the colour controls, a built-in picture the picture placement, and
 // the user picture asks for a file first (a cancelled or refused file puts the picker back and
 // commits nothing).
+#include <functional>
+
 #include "controls/select_one.h"
 #include "pages/fill_border_helpers.h"
 #include "pages/setting_base.h"
 
+class CDlgHelper_Frame;
 class CDlgHelper_Shadow;
 
 class CDlgSettingUserImage : public CDlgSettingBase {
@@ -19,10 +22,13 @@ class CDlgSettingUserImage : public CDlgSettingBase {
 
   // The fill sub-page's mode (when made) and the border sub-page enabled outside image mode.
   void SetUserImageMode(int imageMode, int chooseEnabled);
-  // The reaction to a picked style on pages with a shadow sub-page.
+  // The reaction to a picked style; enableOthers (when given) enables or disables the sub-pages
+  // that only drawn styles have (shadow, rim).
+  void ReactToStyle(CBtnSelectOne& picker, const std::function<void(int)>& enableOthers);
+  // The reaction on pages with a shadow sub-page, without one, and with a rim instead.
   void OnStylePicked(CBtnSelectOne& picker, CDlgHelper_Shadow* shadow);
-  // The same on pages without one.
-  void OnStylePickedNoShadow(CBtnSelectOne& picker) { OnStylePicked(picker, nullptr); }
+  void OnStylePickedNoShadow(CBtnSelectOne& picker) { ReactToStyle(picker, {}); }
+  void OnStylePickedFrame(CBtnSelectOne& picker, CDlgHelper_Frame* frame);
 
   // The style the current element has, which a cancelled choice goes back to.
   virtual int CurrentStyle() const;
