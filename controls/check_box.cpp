@@ -14,7 +14,7 @@ constexpr int kCell = 16;
 void CImageBox::PreSubclassWindow() {
   // The whole type nibble becomes owner-draw: OR-ing the bits would turn a three-state box (6)
   // into 0x0F, which is not owner-drawn.
-  ModifyStyle(0x0F, BS_OWNERDRAW);
+  ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
 }
 
 void CImageBox::DrawItem(LPDRAWITEMSTRUCT dis) {

@@ -209,7 +209,7 @@ void CFloatEdit::AttachPopButton(int sliderLength, double a, double b) {
     popButton_ = std::make_unique<CButtonPopValue>();
     popButton_->editBound = 1;
     popButton_->Create(L"", WS_CHILD | WS_VISIBLE, inParent, CWnd::FromHandle(parent), 0);
-    popButton_->ModifyStyle(0x0F, BS_OWNERDRAW);
+    popButton_->ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
     popButton_->boundEdit = this;
   }
   popButton_->sliderLength = sliderLength;

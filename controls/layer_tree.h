@@ -15,7 +15,7 @@
 class CMultiLayerControl : public CWnd {
  public:
   static constexpr UINT kControlId = 10003;
-  static constexpr DWORD kStyle = 0x56010000;  // child, visible, clip siblings and children, tab stop
+  static constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP;
   static constexpr int kGroupRowHeight = 42;
   static constexpr int kGroupDragHeight = 60;
   static constexpr int kMemberRowHeight = 42;

@@ -16,8 +16,9 @@
 
 class CWnd;
 
-inline constexpr int IDC_HOST_UNDO = 10007;
-inline constexpr int IDC_HOST_REDO = 10008;
+// The host's undo and redo buttons, found by their ids.
+inline constexpr UINT IDC_HOST_UNDO = 10007;
+inline constexpr UINT IDC_HOST_REDO = 10008;
 
 class CDataMgr : public INotify {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/member.h"
+#include "model/type_ids.h"
 
 using namespace GGauge;
 
@@ -23,20 +24,24 @@ bool OrdinalLess::operator()(const std::wstring& a, const std::wstring& b) const
 }
 
 bool GaugeBinding::GetValueKind(const GDataSystem* object, int* kind) {
+  // The runs of ids take in the ids of no class between their ends (1514, 1517, 1535, 1536).
+  const auto within = [](int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; };
   int k = kValueNone;
   if (object) {
-    const int id = object->typeId;
-    if (id == 1506 || (id >= 1513 && id <= 1518) || (id >= 1531 && id <= 1534) || id == 1545 || id == 1550) {
+    const int32_t id = object->typeId;
+    if (id == kTypeGMemberNeedleBarLine || within(id, kTypeGMemberNeedleMarkerLine, kTypeGMbNeedleThermometer) ||
+        within(id, kTypeGMbKnob, kTypeGMbKnobHandle) || id == kTypeDMMbPlotChannel ||
+        id == kTypeGMbNeedleLabware) {
       k = kValueRange;
-    } else if (id == 1530 || id == 1538) {
+    } else if (id == kTypeGMbIndicatorState || id == kTypeGMbImageState) {
       k = kValueState;
-    } else if (id == 1529) {
+    } else if (id == kTypeGMbNumericalLed) {
       k = kValueNumeric;
-    } else if (id >= 1535 && id <= 1537) {
+    } else if (within(id, kTypeGMbKnobHandle + 1, kTypeGMbImageBtnEx)) {
       k = kValueButton;
-    } else if (id == 1548) {
+    } else if (id == kTypeGRotateLayer) {
       k = kValueRotateLayer;
-    } else if (id == 1549) {
+    } else if (id == kTypeGMbLedDateTime) {
       k = kValueDateTime;
     }
   }

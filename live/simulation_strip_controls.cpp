@@ -36,7 +36,7 @@ void CSimulationStripControls::Create(CWnd& strip) {
 
   manualButton.Create(L"", WS_CHILD | WS_VISIBLE, CRect(listRight, kTop, listRight + kManualWidth, kBottom), &strip,
                       IDC_SIM_MANUAL);
-  manualButton.ModifyStyle(0x0F, BS_OWNERDRAW);
+  manualButton.ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
   manualButton.SetToolbarStyle();
 }
 

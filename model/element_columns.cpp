@@ -9,6 +9,7 @@
 #include "model/color_preset.h"
 #include "model/element_frame.h"
 #include "model/layer.h"
+#include "model/layer_value_map.h"
 #include "model/mask.h"
 
 namespace GGauge {

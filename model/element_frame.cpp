@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "draw/angle_math.h"
 #include "model/data_root.h"
 #include "model/layer.h"
 
@@ -15,20 +14,6 @@ bool GetLayerFrame(const GMember& element, LayerFrame& frame) {
   frame.cx = double(frame.rect.X) + double(frame.rect.Width) / 2;
   frame.cy = double(frame.rect.Y) + double(frame.rect.Height) / 2;
   return true;
-}
-
-bool MapLayerValue(const GMember& element, double p0, double p1, float& position) {
-  const GGroupLayer* layer = element.parent;
-  if (!layer) return false;
-  if (!std::isfinite(layer->minimum) || !std::isfinite(layer->span) || layer->span == 0) return false;
-  if (std::isnan(element.value)) return false;
-  position = Draw3::MapValueClamped(element.value, layer->minimum, layer->minimum + layer->span, p0, p1);
-  return std::isfinite(position);
-}
-
-bool MapLayerAngle(const GMember& element, float& angle) {
-  const GGroupLayer* layer = element.parent;
-  return layer && MapLayerValue(element, layer->startAngle, layer->startAngle + layer->sweepAngle, angle);
 }
 
 std::unique_ptr<Gdiplus::Region> MaskedHitRegion(const GMember& element, MaskHelper& mask,

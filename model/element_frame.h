@@ -1,6 +1,6 @@
 #pragma once
 // What the drawn elements take from their parent layer before they draw: its pixel rectangle,
-// the percent unit and the centre; and a value's position on the layer's scale.
+// the percent unit and the centre; the hit region under a mask; a preset's one-time narrowing.
 #include <cmath>
 #include <memory>
 
@@ -18,13 +18,6 @@ struct LayerFrame {
 
 // False without a parent layer.
 bool GetLayerFrame(const GMember& element, LayerFrame& frame);
-
-// The element's value on the parent layer's range mapped onto [p0, p1], held to the ends. False
-// when the layer's range or the value cannot place anything (a zero or non-finite span, a NaN
-// value): such an element draws nothing and has no outline.
-bool MapLayerValue(const GMember& element, double p0, double p1, float& position);
-// The same onto the parent layer's arc: the angle the element's value points at.
-bool MapLayerAngle(const GMember& element, float& angle);
 
 // The hit region of an element with a mask: the outline cut to the mask as it lies over the
 // root's canvas now. Where the mask clips nothing (not enabled, not a rectangle, a layer in no

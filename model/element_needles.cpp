@@ -3,6 +3,7 @@
 #include "draw/shapes_basic.h"
 #include "model/color_preset.h"
 #include "model/layer.h"
+#include "model/layer_value_map.h"
 #include "model/mark_drawing.h"
 #include "model/masked_draw.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/color_preset.h"
 #include "model/layer.h"
+#include "model/layer_value_map.h"
 #include "model/mark_drawing.h"
 
 namespace GGauge {

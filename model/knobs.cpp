@@ -6,6 +6,7 @@
 #include "draw/shapes_gauge.h"
 #include "model/element_frame.h"
 #include "model/layer.h"
+#include "model/layer_value_map.h"
 
 namespace GGauge {
 

@@ -14,11 +14,9 @@
 #include "pages/setting_ctrl.h"
 #include "controls/layer_tree.h"
 
+// The two previews' ids; the tree, the strip, the new-element view and the page container carry
+// the ids their classes give them.
 enum DesignControlId : UINT {
-  IDC_DESIGN_TREE = 10003,
-  IDC_DESIGN_STRIP = 10004,
-  IDC_DESIGN_NEW_ELEMENT = 10005,
-  IDC_DESIGN_CONTAINER = 10006,
   IDC_DESIGN_GAUGE_PREVIEW = 10007,
   IDC_DESIGN_PART_PREVIEW = 10008,
 };

@@ -89,9 +89,9 @@ int CWndHost::OnCreate(LPCREATESTRUCT cs) {
   CreatePages();
 
   const POINT undo = layout.undoButton;
-  CreateButton(*this, {&CWndHost::undoButton, IDC_BTN_UNDO, 245, undo, {27, 23}, BTN_PUSH, kToolKeys, 4, {0, 0}},
+  CreateButton(*this, {&CWndHost::undoButton, IDC_HOST_UNDO, 245, undo, {27, 23}, BTN_PUSH, kToolKeys, 4, {0, 0}},
                FALSE);
-  CreateButton(*this, {&CWndHost::redoButton, IDC_BTN_REDO, 246, {undo.x + 27, undo.y}, {26, 23}, BTN_PUSH,
+  CreateButton(*this, {&CWndHost::redoButton, IDC_HOST_REDO, 246, {undo.x + 27, undo.y}, {26, 23}, BTN_PUSH,
                        kToolKeys, 4, {0, 0}}, FALSE);
   const POINT tools = layout.toolButtons;
   CreateButton(*this, {&CWndHost::openButton, IDC_BTN_OPEN, 176, tools, {27, 23}, BTN_PUSH, kToolKeys, 4, {0, 0}},
@@ -133,7 +133,7 @@ void CWndHost::CreatePages() {
   const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
   const LPCWSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, arrow);
   viewPage.strip.SetControls(std::make_unique<CSimulationStripControls>());
-  galleryPage.Create(this, area, IDC_PAGE_GALLERY);
+  galleryPage.Create(this, area, IDC_HOST_PAGE_GALLERY);
   designPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_DESIGN);
   viewPage.CreateEx(0, cls, L"", kPageStyle, area, this, IDC_PAGE_VIEW);
 
@@ -158,8 +158,8 @@ LRESULT CWndHost::OnButtonClicked(CCartoonButton* button) {
     case IDC_TAB_GALLERY:
     case IDC_TAB_DESIGN:
     case IDC_TAB_PREVIEW: ShowPage(button); break;
-    case IDC_BTN_UNDO: OnUndo(); break;
-    case IDC_BTN_REDO: OnRedo(); break;
+    case IDC_HOST_UNDO: OnUndo(); break;
+    case IDC_HOST_REDO: OnRedo(); break;
     case IDC_BTN_MINIMISE:
       if (CWnd* frame = GetParent()) frame->ShowWindow(SW_MINIMIZE);
       break;

@@ -10,15 +10,15 @@
 #include "shell/design_page.h"
 #include "catalog/gallery_window.h"
 
+// The host's own control ids. The gallery page (10004, IDC_HOST_PAGE_GALLERY) and the undo and
+// redo buttons (10007 and 10008, IDC_HOST_UNDO and IDC_HOST_REDO) are named on the floors that
+// look them up.
 enum HostControlId : UINT {
   IDC_TAB_GALLERY = 10001,
   IDC_TAB_DESIGN = 10002,
   IDC_TAB_PREVIEW = 10003,
-  IDC_PAGE_GALLERY = 10004,
   IDC_PAGE_DESIGN = 10005,
   IDC_PAGE_VIEW = 10006,
-  IDC_BTN_UNDO = 10007,
-  IDC_BTN_REDO = 10008,
   IDC_BTN_MINIMISE = 10009,
   IDC_BTN_CLOSE = 10010,
   IDC_BTN_ABOUT = 10011,
