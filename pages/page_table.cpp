@@ -1,7 +1,9 @@
 #include "pages/page_table.h"
 
 #include "model/type_ids.h"
+#include "pages/background_pages.h"
 #include "pages/cap_image_pages.h"
+#include "pages/knob_pages.h"
 #include "pages/page_registry.h"
 #include "pages/setting_ctrl.h"
 #include "pages/setting_none.h"
@@ -21,11 +23,11 @@ constexpr auto Pending = Make<CDlgSetting_None>;
 constexpr SettingPageRow kRows[] = {
     {kTypeGGroupLayer, "CDlgSetting_Layer", 243, Pending},
     {kTypeGRotateLayer, "CDlgSetting_RotateLayer", 290, Pending},
-    {kTypeGMemberFrameRound, "CDlgSetting_BackgroundRound", 265, Pending},
-    {kTypeGMbFrameCapsule, "CDlgSetting_BackgroundRound", 265, Pending},
-    {kTypeGMemberFrameRect, "CDlgSetting_BackgroundRound", 265, Pending},
-    {kTypeGMemberFrameSemiCircular, "CDlgSetting_Background_SemiCircular", 244, Pending},
-    {kTypeGMbFrameFanShaped, "CDlgSetting_Bg_FanShaped", 265, Pending},
+    {kTypeGMemberFrameRound, "CDlgSetting_BackgroundRound", 265, Make<CDlgSetting_BackgroundRound>},
+    {kTypeGMbFrameCapsule, "CDlgSetting_BackgroundRound", 265, Make<CDlgSetting_BackgroundRound>},
+    {kTypeGMemberFrameRect, "CDlgSetting_BackgroundRound", 265, Make<CDlgSetting_BackgroundRound>},
+    {kTypeGMemberFrameSemiCircular, "CDlgSetting_Background_SemiCircular", 244, Make<CDlgSetting_Background_SemiCircular>},
+    {kTypeGMbFrameFanShaped, "CDlgSetting_Bg_FanShaped", 265, Make<CDlgSetting_Bg_FanShaped>},
     {kTypeGMemberCap, "CDlgSetting_Cap", 246, Make<CDlgSetting_Cap>},
     {kTypeGMemberNeedleRound, "CDlgSetting_Needle_Round", 248, Pending},
     {kTypeGMemberMarkerRound, "CDlgSetting_Needle_Round", 248, Pending},
@@ -49,8 +51,8 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Pending},
     {kTypeGMbNumericalLed, "CDlgSetting_NumericalLed", 267, Pending},
     {kTypeGMbLedDateTime, "CDlgSetting_LedDateTime", 291, Pending},
-    {kTypeGMbKnob, "CDlgSetting_Knob", 272, Pending},
-    {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Pending},
+    {kTypeGMbKnob, "CDlgSetting_Knob", 272, Make<CDlgSetting_Knob>},
+    {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Make<CDlgSetting_ImageKnob>},
     {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Pending},
     {kTypeGMbImage, "CDlgSetting_Image", 283, Make<CDlgSetting_Image>},
     {kTypeDMPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},

@@ -12,6 +12,7 @@
 #include "pages/mask_helpers.h"
 #include "pages/page_rows.h"
 #include "pages/page_table.h"
+#include "pages/user_image_page.h"
 #include "platform/win/dialog_template.h"
 #include "ui/message_params.h"
 
@@ -113,6 +114,13 @@ TEST_F(PageShots, EveryTablePageShowsADefaultElement) {
     page->LoadElement(element);
     page->ShowWindow(SW_SHOW);
     Shot(backend, container.m_hWnd, std::string(row.pageClass) + "_" + std::to_string(row.typeId));
+    if (auto* styled = dynamic_cast<CDlgSettingUserImage*>(page.get()); styled && styled->stylePicker.Provider()) {
+      ::SendMessageW(styled->stylePicker.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(2, 2));
+      if (CPopDlgSelectOne* popup = styled->stylePicker.lastPopup) {
+        Shot(backend, popup->m_hWnd, std::string(row.pageClass) + "_" + std::to_string(row.typeId) + "_styles");
+        popup->DestroyWindow();
+      }
+    }
     if (auto* mask = FindMaskPage(*page)) {
       msg::ButtonClicked::Send(mask->m_hWnd, &mask->settingsButton);
       if (CPopWnd* panel = CPopWnd::OpenPanel()) Shot(backend, panel->m_hWnd, std::string(row.pageClass) + "_mask_popup");
