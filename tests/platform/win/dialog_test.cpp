@@ -147,7 +147,7 @@ TEST_F(Dialogs, ADialogFromATemplateHasEveryControlInPixelsOfItsFont) {
   int n = 0;
   for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), ++n) {
     const win::DialogItem& it = t.items[static_cast<std::size_t>(n)];
-    EXPECT_EQ(GetDlgCtrlID(c), it.id);
+    EXPECT_EQ(GetDlgCtrlID(c), it.id & 0xFFFF) << "template ids are 16-bit: -1 is 65535";
     EXPECT_EQ(GetClassNameString(c), it.className);
     EXPECT_EQ(GetWindowTextString(c), it.text);
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(c, GWL_STYLE)), it.style);
