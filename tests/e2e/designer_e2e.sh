@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end run of the designer as a user would drive it: on a private Xvfb (1280 x 1024), start
 # dravimont, find its window by class, check size and position, see thumbnails in the gallery,
-# open the design page, change the cap's radius on its page and undo it, open the live view, add an
-# element, undo it, save through the file chooser (before and after each change and its undo) and
-# close with the close button.
+# open the design page, change the cap's radius and the frame's style on their pages and undo them,
+# open the live view, add an element, undo it, save through the file chooser (before and after each
+# change and its undo) and close with the close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
 # kept when a check fails.
@@ -164,6 +164,30 @@ s=$(shoot cap-undone)
 save after-radius-undo.gauge
 cmp -s "$work/before-add.gauge" "$work/after-radius-undo.gauge" || fail "after the undo the document differs from before the radius change"
 step "cap page: radius typed, preview and document changed, undone to the same document"
+
+# --- the background's page: a frame style picked in the style picker's popup reaches the element
+# and the document; undo gives the document back
+click 70 490
+s=$(shoot background-page)
+frame_probe() { "$shot_tool" pixel "$1" "$((wx + 805))" "$((wy + 130))"; }  # a corner of the part preview
+before=$(frame_probe "$s")
+click 365 80
+# The popup of 39 styles in 7 columns (570 x 445) hangs centred above the picker's top, kept on
+# the screen; the tenth style (a rectangle) is in its second row, third column.
+popup_top=$((wy + 57 + 7 - 445))
+[ "$popup_top" -lt 0 ] && popup_top=0
+xdotool mousemove "$((wx + 365 - 285 + 206))" "$((popup_top + 115))" click 1
+sleep 0.5
+s=$(shoot background-style)
+[ "$(frame_probe "$s")" != "$before" ] || fail "the part preview did not change with the frame style"
+save after-style.gauge
+cmp -s "$work/before-add.gauge" "$work/after-style.gauge" && fail "the frame style did not reach the document"
+click 293 576
+s=$(shoot background-undone)
+[ "$(frame_probe "$s")" = "$before" ] || fail "undo did not give the frame's preview back"
+save after-style-undo.gauge
+cmp -s "$work/before-add.gauge" "$work/after-style-undo.gauge" || fail "after the undo the document differs from before the style"
+step "background page: a frame style picked in the popup changed preview and document, undone to the same document"
 
 # --- the live view: the gauge runs in the middle of the page
 click 558 578
