@@ -1,5 +1,5 @@
 // The property pages as a user meets them: the option pictures of the largest provider drawn for
-// its popup, the picker popup opened with them, and a page shown and loaded for a newly selected
+// its popup (and the cap's), the picker popup opened with them, and a page shown and loaded for a newly selected
 // element, on the headless window layer, next to the full-size image copy of the shared main.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include "model/data_root.h"
 #include "model/element_cap.h"
 #include "model/layer.h"
+#include "pages/background_pages.h"
 #include "pages/cap_image_pages.h"
 #include "pages/page_registry.h"
 #include "pages/page_table.h"
@@ -43,10 +44,11 @@ struct Designer {
   GGauge::GMemberCap* cap = nullptr;
 };
 
-// Every option picture of the cap styles at the popup's picture size (19 elements drawn).
-void CapStylePictures(benchmark::State& state) {
+// Every option picture of a provider at its popup's picture size.
+template <class Provider>
+void OptionPicturesOf(benchmark::State& state) {
   win::HeadlessBackend backend;
-  CFuncCapStyle provider;
+  Provider provider;
   for (auto _ : state) {
     OptionPictures pictures;
     std::vector<int> keys;
@@ -54,7 +56,9 @@ void CapStylePictures(benchmark::State& state) {
     benchmark::DoNotOptimize(pictures.data());
   }
 }
-BENCHMARK(CapStylePictures)->Unit(benchmark::kMillisecond);
+// The largest provider: 38 frames and the picture option.
+BENCHMARK(OptionPicturesOf<CFuncBackgroundStyle>)->Name("BackgroundStylePictures")->Unit(benchmark::kMillisecond);
+BENCHMARK(OptionPicturesOf<CFuncCapStyle>)->Name("CapStylePictures")->Unit(benchmark::kMillisecond);
 
 // A click on the cap page's style picker: the popup made, its pictures drawn and shown, then closed.
 void CapStylePopupOpens(benchmark::State& state) {
