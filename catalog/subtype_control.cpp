@@ -116,6 +116,7 @@ void CSubTypeControl::AddItem(const GdiCanvas& picture, const std::wstring& capt
   items_.push_back(std::move(item));
   sys::CriticalSectionLock hold(scrollLock_);
   dirty_ = 1;
+  Wake();
 }
 
 void CSubTypeControl::RemoveAll() {
@@ -145,6 +146,7 @@ void CSubTypeControl::ResetScroll() {
     current_ = POINT{0, 0};
     dirty_ = 1;
   }
+  Wake();
   const int contentWidth = content_.right - content_.left;
   SetArrows(0, ViewWidth() < contentWidth ? 1 : 0);
 }
@@ -158,9 +160,15 @@ void CSubTypeControl::SetSelectedItem(SubTypeItem* item) {
   sys::CriticalSectionLock hold(scrollLock_);
   selected_ = item;
   dirty_ = 1;
+  Wake();
 }
 
 void CSubTypeControl::StartAnimation() { worker_.Start(&CSubTypeControl::AnimateThreadProc, &threadData_); }
+
+bool CSubTypeControl::Moving() {
+  sys::CriticalSectionLock hold(scrollLock_);
+  return current_.x != target_.x;
+}
 
 int CSubTypeControl::CurrentX() {
   sys::CriticalSectionLock hold(scrollLock_);
@@ -252,9 +260,17 @@ uint32_t CSubTypeControl::AnimateThreadProc(void* holder) {
   auto* worker = static_cast<WorkerThread*>(holder);
   auto* self = static_cast<CSubTypeControl*>(worker->data->owner);
   while (!worker->stop.Wait(0)) {
+    // A change made from here on is seen by this frame or wakes the wait below.
+    self->wake_.Reset();
     self->RenderFrame();
-    // The pause ends at once when a stop is asked for.
-    if (worker->stop.Wait(kFramePeriodMs)) break;
+    if (self->Moving()) {
+      // The pause ends at once when a stop is asked for.
+      if (worker->stop.Wait(kFramePeriodMs)) break;
+    } else {
+      // At rest nothing wakes the thread but a change or a stop.
+      sys::Event* events[] = {&worker->stop, &self->wake_};
+      if (sys::WaitAny(events, sys::kInfinite) == 0) break;
+    }
   }
   return 0;
 }
@@ -310,6 +326,7 @@ LRESULT CSubTypeControl::OnButtonClicked(CCartoonButton* sender) {
     }
     if (atEnd) SetArrows(-1, 0);
   }
+  Wake();
   return 0;
 }
 
@@ -344,6 +361,7 @@ void CSubTypeControl::OnLButtonDown(UINT, CPoint point) {
       newTarget = target_.x;
     }
   }
+  if (placement == kLeft || placement == kRight) Wake();
   if (placement == kLeft) {
     SetArrows(-1, 1);
     if (newTarget <= 0) SetArrows(0, -1);
@@ -362,6 +380,7 @@ void CSubTypeControl::OnLButtonDown(UINT, CPoint point) {
         changed = true;
       }
     }
+    if (changed) Wake();
     if (changed) ::SendMessageW(::GetParent(m_hWnd), UM_SUBTYPE_ITEM_CLICKED, WPARAM(hit->key), 0);
   }
   Default();

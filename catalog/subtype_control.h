@@ -2,7 +2,8 @@
 // The strip of variant pictures under the picture list: one picture per variant on a skinned
 // background between two auto-repeat arrows. Arrows scroll by a view width, a click on a partly
 // hidden picture scrolls it into view; the scrolling is eased by a thread of its own that renders
-// each frame off screen every 30 ms. A click on a picture selects it and sends
+// each frame off screen every 30 ms while the view moves, and sleeps until the next change while
+// it rests. A click on a picture selects it and sends
 // UM_SUBTYPE_ITEM_CLICKED with its key (the variant index) to the parent.
 #include <cstdint>
 #include <map>
@@ -51,7 +52,8 @@ class CSubTypeControl : public CWnd {
   // The frame buffer at the view's size holding the empty background.
   void InitBackBuffer();
   // One frame of the animation: eases the position a step and renders when something changed.
-  // Returns 1 when a frame was made. The animation thread calls it every 30 ms.
+  // Returns 1 when a frame was made. The animation thread calls it every 30 ms while the view
+  // moves, and once after each change.
   int RenderFrame();
 
   // Under the scroll lock.
@@ -90,11 +92,16 @@ class CSubTypeControl : public CWnd {
   void SetArrows(int left, int right);
   int ViewWidth() const { return view_.right - view_.left; }
   int ViewHeight() const { return view_.bottom - view_.top; }
+  // Under the scroll lock.
+  bool Moving();
+  // Wakes the resting animation thread after a change of the dirty flag, target or selection.
+  void Wake() { wake_.Set(); }
 
   sys::CriticalSection bufferLock_;
   std::unique_ptr<MemoryDC> frame_;
   WorkerThread worker_;
   ThreadData threadData_;
+  sys::Event wake_;  // auto-reset
   sys::CriticalSection scrollLock_;
   int32_t dirty_ = 0;
   int32_t canScrollLeft_ = 0;

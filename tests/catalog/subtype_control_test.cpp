@@ -238,6 +238,53 @@ TEST_F(SubTypeControlTest, TheThreadEasesToTheTargetAndStopsAtOnce) {
   EXPECT_FALSE(strip->Animating());
 }
 
+// At rest the thread sleeps until a change: each kind of change wakes it, and so does a stop.
+TEST_F(SubTypeControlTest, TheRestingThreadWakesForEachChangeAndForAStop) {
+  Open(300, 13);
+  const auto settle = [&](int x) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (strip->CurrentX() != x && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // Long enough for the thread to have gone to rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return strip->CurrentX();
+  };
+  strip->StartAnimation();
+  ASSERT_EQ(settle(0), 0);
+  ClickArrow(strip->RightArrow());
+  EXPECT_EQ(settle(300), 300) << "an arrow moves the target";
+  ClickArrow(strip->LeftArrow());
+  EXPECT_EQ(settle(0), 0);
+  // The fourth picture (296 ... 376) is partly hidden on the right: a click scrolls it in and
+  // selects it; the selection's frame is drawn by the thread.
+  ClickAt(26 + 296 + 1);
+  EXPECT_EQ(settle(384 - 300), 384 - 300) << "a click on a partly hidden picture moves the target";
+  EXPECT_EQ(Clicked(), std::vector<int>{3});
+  // The third picture, fully shown now: only the selection changes, and the thread draws the
+  // selection frame around it (92 x 92, centred on the picture).
+  const auto frameAround = [&](int left) {
+    uint64_t sum = 0;
+    for (int y = 2; y < 94; ++y) {
+      for (int x = left - 6; x < left + 86; ++x) sum = sum * 31 + strip->FramePixel(x, y);
+    }
+    return sum;
+  };
+  const uint64_t normal = frameAround(200 - 84);
+  ClickAt(26 + 200 - 84 + 40);
+  EXPECT_EQ(Clicked(), std::vector<int>{2});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (frameAround(200 - 84) == normal && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_NE(frameAround(200 - 84), normal) << "a new selection is drawn";
+  const auto before = std::chrono::steady_clock::now();
+  strip->StopAnimation();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500))
+      << "the wait at rest ends when the stop is set";
+  EXPECT_FALSE(strip->Animating());
+}
+
 TEST_F(SubTypeControlTest, ChangingTheItemsStopsTheThread) {
   Open(300, 5);
   strip->StartAnimation();
