@@ -11,21 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/image_copy.h"
 #include "platform/gdiplus/graphics.h"
 
 namespace {
 
 const char kReference[] = "FullSizeImageCopy";
+// A program may add this copy at other sizes with SizedImageCopy (image_copy.h).
+const std::string kSizedReference = "SizedImageCopy";
 
 // The copy is Cairo's own composite of the picture over the canvas, not our drawing code: the
 // unit must not move when our image drawing gets faster.
-void FullSizeImageCopy(benchmark::State& state) {
-  Gdiplus::Bitmap picture(400, 400);
+void CopyImage(benchmark::State& state, int side) {
+  Gdiplus::Bitmap picture(side, side);
   {
     Gdiplus::Graphics g(&picture);
     g.Clear(Gdiplus::Color(0xFF336699u));
   }
-  Gdiplus::Bitmap canvas(400, 400);
+  Gdiplus::Bitmap canvas(side, side);
   cairo_t* cr = cairo_create(canvas.Surface());
   cairo_set_source_surface(cr, picture.Surface(), 0, 0);
   for (auto _ : state) {
@@ -35,6 +38,14 @@ void FullSizeImageCopy(benchmark::State& state) {
   }
   cairo_destroy(cr);
 }
+
+void FullSizeImageCopy(benchmark::State& state) { CopyImage(state, 400); }
+
+}  // namespace
+
+void SizedImageCopy(benchmark::State& state) { CopyImage(state, int(state.range(0))); }
+
+namespace {
 
 // CPU time, not wall time: the figures stay comparable on a machine busy with other work.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -61,9 +72,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     FILE* out = path && *path ? std::fopen(path, "a") : nullptr;
     if (!out) std::printf("\nAs a multiple of the full-size image copy:\n");
     for (const std::string& name : order_) {
-      if (name == kReference) continue;
-      std::fprintf(out ? out : stdout, "%-44s %9.2f\n", (program_ + "/" + name).c_str(),
-                   times_[name] / ref->second);
+      if (name == kReference || name.rfind(kSizedReference, 0) == 0) continue;
+      // "Name/N" is read against the copy of an N x N picture when the program measured one.
+      const size_t slash = name.rfind('/');
+      const auto sized = slash == std::string::npos ? times_.end()
+                                                    : times_.find(kSizedReference + name.substr(slash));
+      const bool same = sized != times_.end() && sized->second > 0;
+      std::fprintf(out ? out : stdout, "%-44s %9.2f\n",
+                   (program_ + "/" + name + (same ? " (same-size copy)" : "")).c_str(),
+                   times_[name] / (same ? sized->second : ref->second));
     }
     if (out) std::fclose(out);
   }

@@ -4,6 +4,7 @@
 // such a picture (bench_main).
 #include <benchmark/benchmark.h>
 
+#include "bench/common/image_copy.h"
 #include "canvas/image_draw.h"
 #include "canvas/memory_dc.h"
 #include "live/gauge_binding.h"
@@ -38,15 +39,15 @@ void FullSizeCopy(benchmark::State& state) {
 BENCHMARK(FullSizeCopy)->Unit(benchmark::kMicrosecond);
 
 // Round frame, tick marks, tick labels, a numeric read-out, a needle with a shadow and a cap,
-// the needle and the read-out changing on every frame.
-void LiveFrame(benchmark::State& state) {
+// the needle and the read-out changing on every frame; side x side pixels.
+void DrawLiveFrames(benchmark::State& state, int side) {
   MemoryDC frame;
-  MemoryDC::Create(frame, kSize, kSize);
+  MemoryDC::Create(frame, side, side);
   Gdiplus::Graphics target(frame.dc.get());
   live_test::TypicalGauge gauge = live_test::MakeTypicalGauge();
   RenderSettings settings;
-  settings.width = kSize;
-  settings.height = kSize;
+  settings.width = side;
+  settings.height = side;
   settings.root = gauge.root.get();
   auto cache = CImageFactory::Create(settings);
   cache->Build();
@@ -59,7 +60,21 @@ void LiveFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
+
+void LiveFrame(benchmark::State& state) { DrawLiveFrames(state, kSize); }
 BENCHMARK(LiveFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame from small to large: each figure is read against the copy of a picture of its
+// own size, so that any step in the cost per pixel shows.
+constexpr int kSides[] = {200, 400, 800, 1200, 1400, 1600, 2000};
+
+void LiveFrameAt(benchmark::State& state) { DrawLiveFrames(state, int(state.range(0))); }
+
+void SizedArgs(benchmark::internal::Benchmark* b) {
+  for (int side : kSides) b->Arg(side);
+}
+BENCHMARK(SizedImageCopy)->Apply(SizedArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LiveFrameAt)->Apply(SizedArgs)->Unit(benchmark::kMicrosecond);
 
 // The cache's own share of that frame: its static pictures alone, drawn as the frame draws them.
 void LiveFrameStaticPictures(benchmark::State& state) {

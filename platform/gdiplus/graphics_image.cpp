@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -75,14 +76,16 @@ cairo_filter_t Filter(InterpolationMode m) {
   }
 }
 
-// Pictures up to this many pixels drawn turned at their own size with the bilinear filter are
-// turned ahead (see turned_picture.h); larger ones keep Cairo's composite of the outline.
-constexpr double kTurnedPicturePixels = 65536;
+// Pictures drawn turned at their own size with the bilinear filter are turned ahead (see
+// turned_picture.h) up to the size that path takes, so that a gauge shown large keeps the cost per
+// pixel it has when small; larger ones keep Cairo's composite of the outline.
+constexpr double kTurnedPicturePixels = double(detail::kMaxTurnedSourcePixels);
 
 bool TurnedSmallPicture(const cairo_matrix_t& m, cairo_surface_t* source, REAL sw, REAL sh,
                         InterpolationMode mode) {
   if (m.xy == 0 && m.yx == 0) return false;
   const double w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
+  fprintf(stderr, "TURN %g x %g\n", w, h);
   if (double(sw) != w || double(sh) != h || w * h > kTurnedPicturePixels) return false;
   const cairo_filter_t filter = Filter(mode);
   if (filter != CAIRO_FILTER_BILINEAR && filter != CAIRO_FILTER_GOOD) return false;

@@ -70,7 +70,6 @@ bool ClearRing(const unsigned char* data, int stride, int w, int h) {
 constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
 // Sources larger than this are left to Cairo; within it positions fit 16.16 in 32 bits.
 constexpr int kMaxSide = 16384;
-constexpr int64_t kMaxSourcePixels = int64_t(1) << 20;
 constexpr int kMargin = 2;
 
 // What every run of one draw shares: the source memory, the steps along a row in 16.16 fixed
@@ -267,7 +266,7 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   // outline costs less there.
   if (box.width <= 0 || box.height <= 0 || int64_t(box.width) * box.height > kMaxBoxPixels) return false;
   const int sw = cairo_image_surface_get_width(source), sh = cairo_image_surface_get_height(source);
-  if (sw <= 0 || sh <= 0 || sw > kMaxSide || sh > kMaxSide || int64_t(sw) * sh > kMaxSourcePixels) return false;
+  if (sw <= 0 || sh <= 0 || sw > kMaxSide || sh > kMaxSide || int64_t(sw) * sh > kMaxTurnedSourcePixels) return false;
 
   // Only pixels inside the ink's outline can give anything; the outline allows for the
   // fixed-point steps' stray.

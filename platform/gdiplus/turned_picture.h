@@ -7,6 +7,9 @@
 
 namespace Gdiplus::detail {
 
+// The most pixels a picture turned this way may have; larger ones are left to Cairo.
+inline constexpr long long kMaxTurnedSourcePixels = 1LL << 20;
+
 struct PixelBox {
   int x = 0, y = 0, width = 0, height = 0;
 };

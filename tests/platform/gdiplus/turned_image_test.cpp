@@ -92,6 +92,34 @@ TEST(TurnedImage, MatchesCairosBilinearDrawAtEveryAngle) {
   }
 }
 
+// A needle of a gauge shown large (here 110 x 720, beyond 64 Ki pixels) is turned the same way.
+// Cairo rounds its positions to 16.16 before it steps along a row, so far from the picture's
+// origin its weights may stray by one 128th: across this picture's sharp colour steps that is one
+// level more than on a small picture.
+TEST(TurnedImage, LargePicturesMatchCairosBilinearDraw) {
+  const std::unique_ptr<Bitmap> picture = MarginPicture(110, 720, true);
+  for (const float angle : {17.5f, 133.3f, 251.0f}) {
+    SCOPED_TRACE(::testing::Message() << "angle " << angle);
+    Canvas fast(760, 760), plain(760, 760);
+    Checker(fast);
+    Checker(plain);
+    const Matrix turn = Turn(angle, PointF(380.3f, 379.6f));
+    fast.g.SetTransform(&turn);
+    ASSERT_EQ(fast.g.DrawImage(picture.get(), 325.3f, 19.6f, 110.0f, 720.0f), Ok);
+    CairoTurnedDraw(plain, *picture, turn, 325.3f, 19.6f);
+    int differing = 0;
+    for (int y = 0; y < 760; ++y) {
+      for (int x = 0; x < 760; ++x) {
+        ASSERT_TRUE(ColorNear(fast.At(x, y), plain.At(x, y), 3)) << "pixel " << x << ", " << y;
+        differing += fast.At(x, y).GetValue() != plain.At(x, y).GetValue();
+      }
+    }
+    // Cairo's draw and the sampled one round differently here and there; none would mean the
+    // draw fell back to Cairo.
+    EXPECT_GT(differing, 0);
+  }
+}
+
 TEST(TurnedImage, KeepsToTheClipAndToTheSourceRectangle) {
   const std::unique_ptr<Bitmap> picture = MarginPicture(12, 40, false);
   Canvas c(64, 64);
