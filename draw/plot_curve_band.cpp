@@ -15,9 +15,13 @@ constexpr double kMaxColumns = 1 << 20;
 
 long Column(double x) { return long(std::floor(x + 0.5)); }
 
-}  // namespace
+// Each column's left and right edge and its band's top and bottom, in float as the outline
+// takes them; empty where ColumnBand is.
+struct ColumnExtent {
+  float left, right, top, bottom;
+};
 
-std::vector<PointF> ColumnBand(const std::vector<PointF>& line, double halfWidth, double minPerColumn) {
+std::vector<ColumnExtent> ColumnExtents(const std::vector<PointF>& line, double halfWidth, double minPerColumn) {
   const size_t n = line.size();
   if (n < 2 || !std::isfinite(halfWidth)) return {};
   // Samples may arrive newest first; the band is the same either way.
@@ -50,26 +54,47 @@ std::vector<PointF> ColumnBand(const std::vector<PointF>& line, double halfWidth
       cover(c + 1, y);
     }
   }
+  std::vector<ColumnExtent> columns;
+  columns.reserve(top.size());
+  for (long c = c0; c <= c1; ++c) {
+    // The end columns stop at the line's ends.
+    columns.push_back({float(std::max(c - 0.5, first)), float(std::min(c + 0.5, last)),
+                       float(top[size_t(c - c0)] - halfWidth), float(bottom[size_t(c - c0)] + halfWidth)});
+  }
+  return columns;
+}
 
-  // Along the top from left to right, then back along the bottom; the end columns stop at the
-  // line's ends.
+}  // namespace
+
+std::vector<PointF> ColumnBand(const std::vector<PointF>& line, double halfWidth, double minPerColumn) {
+  const std::vector<ColumnExtent> columns = ColumnExtents(line, halfWidth, minPerColumn);
+  // Along the top from left to right, then back along the bottom.
   std::vector<PointF> band;
-  band.reserve(4 * top.size());
-  auto add = [&band](double x, double y) {
-    const PointF p{float(x), float(y)};
+  band.reserve(4 * columns.size());
+  auto add = [&band](float x, float y) {
+    const PointF p{x, y};
     if (band.empty() || !(band.back() == p)) band.push_back(p);
   };
-  for (long c = c0; c <= c1; ++c) {
-    const double y = top[size_t(c - c0)] - halfWidth;
-    add(std::max(c - 0.5, first), y);
-    add(std::min(c + 0.5, last), y);
+  for (const ColumnExtent& c : columns) {
+    add(c.left, c.top);
+    add(c.right, c.top);
   }
-  for (long c = c1; c >= c0; --c) {
-    const double y = bottom[size_t(c - c0)] + halfWidth;
-    add(std::min(c + 0.5, last), y);
-    add(std::max(c - 0.5, first), y);
+  for (auto c = columns.rbegin(); c != columns.rend(); ++c) {
+    add(c->right, c->bottom);
+    add(c->left, c->bottom);
   }
   return band;
+}
+
+std::vector<PointF> ColumnBoxes(const std::vector<PointF>& line, double halfWidth, double minPerColumn) {
+  const std::vector<ColumnExtent> columns = ColumnExtents(line, halfWidth, minPerColumn);
+  std::vector<PointF> corners;
+  corners.reserve(2 * columns.size());
+  for (const ColumnExtent& c : columns) {
+    corners.emplace_back(c.left, c.top);
+    corners.emplace_back(c.right, c.bottom);
+  }
+  return corners;
 }
 
 }  // namespace Draw3

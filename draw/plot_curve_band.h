@@ -15,4 +15,9 @@ namespace Draw3 {
 std::vector<Gdiplus::PointF> ColumnBand(const std::vector<Gdiplus::PointF>& line, double halfWidth,
                                         double minPerColumn = 2);
 
+// The same band as one box per column, left to right, each as two corners: top left, bottom
+// right. Their union is the outline ColumnBand gives, point for point.
+std::vector<Gdiplus::PointF> ColumnBoxes(const std::vector<Gdiplus::PointF>& line, double halfWidth,
+                                         double minPerColumn = 2);
+
 }  // namespace Draw3

@@ -101,9 +101,17 @@ bool FillDenseLine(Graphics& graphics, const std::vector<PointF>& line, const Gd
   std::vector<PointF> device;
   device.reserve(line.size());
   for (const PointF& p : line) device.emplace_back(float(p.X * sx + m[4]), float(p.Y * sy + m[5]));
+  auto toWorld = [&](std::vector<PointF>& points) {
+    for (PointF& p : points) p = PointF(float((p.X - m[4]) / sx), float((p.Y - m[5]) / sy));
+  };
+  // Each column of the band is one vertical run; where the target does not take runs, the band
+  // is filled as a polygon.
+  std::vector<PointF> boxes = ColumnBoxes(device, width * std::fabs(sy) / 2);
+  if (boxes.empty()) return false;
+  toWorld(boxes);
+  if (graphics.FillColumnBoxes(Gdiplus::Color(color), boxes.data(), int(boxes.size() / 2)) == Gdiplus::Ok) return true;
   std::vector<PointF> band = ColumnBand(device, width * std::fabs(sy) / 2);
-  if (band.empty()) return false;
-  for (PointF& p : band) p = PointF(float((p.X - m[4]) / sx), float((p.Y - m[5]) / sy));
+  toWorld(band);
   Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
   graphics.FillPolygon(&brush, band.data(), int(band.size()));
   return true;

@@ -123,6 +123,12 @@ class Graphics {
 
   // For the drawing layer's own use.
   cairo_t* Context() const { return cr_; }
+  // A solid colour filled through boxes standing side by side, left to right, each given by two
+  // corners (top left, bottom right) in world space: what filling their union as one polygon
+  // gives, drawn as vertical runs. NotImplemented, with nothing drawn, where that is not done:
+  // without anti-aliasing, a turned or skewed transform, a clip that is not one rectangle of whole
+  // pixels, a target that is not a plain image, or two boxes reaching into one pixel column.
+  Status FillColumnBoxes(const Color& color, const PointF* corners, INT boxCount);
   bool Antialiased() const;  // from the smoothing mode
   // Applies the world transform (with the pixel-centre offset) to the Cairo context; false (and
   // an identity matrix) when the transform cannot be used, e.g. a zero scale.
