@@ -70,11 +70,14 @@ constexpr int kSides[] = {200, 400, 800, 1200, 1400, 1600, 2000};
 
 void LiveFrameAt(benchmark::State& state) { DrawLiveFrames(state, int(state.range(0))); }
 
-void SizedArgs(benchmark::internal::Benchmark* b) {
-  for (int side : kSides) b->Arg(side);
-}
-BENCHMARK(SizedImageCopy)->Apply(SizedArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LiveFrameAt)->Apply(SizedArgs)->Unit(benchmark::kMicrosecond);
+// Each size's copy runs right before its frame, so that both meet the machine in the same state.
+const bool kSizedRegistered = [] {
+  for (int side : kSides) {
+    benchmark::RegisterBenchmark("SizedImageCopy", SizedImageCopy)->Arg(side)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("LiveFrameAt", LiveFrameAt)->Arg(side)->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 // The cache's own share of that frame: its static pictures alone, drawn as the frame draws them.
 void LiveFrameStaticPictures(benchmark::State& state) {
