@@ -3,7 +3,11 @@
 #include "model/type_ids.h"
 #include "pages/background_pages.h"
 #include "pages/cap_image_pages.h"
+#include "pages/column_pointer_pages.h"
 #include "pages/knob_pages.h"
+#include "pages/label_page.h"
+#include "pages/linear_pointer_pages.h"
+#include "pages/needle_round_page.h"
 #include "pages/page_registry.h"
 #include "pages/setting_ctrl.h"
 #include "pages/setting_none.h"
@@ -15,6 +19,14 @@ using namespace GGauge;
 template <typename Page>
 std::unique_ptr<CDlgSettingBase> Make() {
   return std::make_unique<Page>();
+}
+
+// A page serving several classes, committing through the row's class.
+template <typename Page, typename Concrete>
+std::unique_ptr<CDlgSettingBase> MakeAs() {
+  auto page = std::make_unique<Page>();
+  page->template CommitAs<Concrete>();
+  return page;
 }
 
 // The page of a row whose class comes later.
@@ -29,12 +41,12 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMemberFrameSemiCircular, "CDlgSetting_Background_SemiCircular", 244, Make<CDlgSetting_Background_SemiCircular>},
     {kTypeGMbFrameFanShaped, "CDlgSetting_Bg_FanShaped", 265, Make<CDlgSetting_Bg_FanShaped>},
     {kTypeGMemberCap, "CDlgSetting_Cap", 246, Make<CDlgSetting_Cap>},
-    {kTypeGMemberNeedleRound, "CDlgSetting_Needle_Round", 248, Pending},
-    {kTypeGMemberMarkerRound, "CDlgSetting_Needle_Round", 248, Pending},
-    {kTypeGMemberNeedleMarkerLine, "CDlgSetting_Needle_Line_Marker", 253, Pending},
-    {kTypeGMemberNeedleBarLine, "CDlgSetting_Needle_Line_Bar", 254, Pending},
-    {kTypeGMbNeedleThermometer, "CDlgSetting_Needle_Line_Thermometer", 271, Pending},
-    {kTypeGMbNeedleLabware, "CDlgSetting_Needle_Line_Labware", 292, Pending},
+    {kTypeGMemberNeedleRound, "CDlgSetting_Needle_Round", 248, Make<CDlgSetting_Needle_Round>},
+    {kTypeGMemberMarkerRound, "CDlgSetting_Needle_Round", 248, MakeAs<CDlgSetting_Needle_Round, GMemberMarkerRound>},
+    {kTypeGMemberNeedleMarkerLine, "CDlgSetting_Needle_Line_Marker", 253, Make<CDlgSetting_Needle_Line_Marker>},
+    {kTypeGMemberNeedleBarLine, "CDlgSetting_Needle_Line_Bar", 254, Make<CDlgSetting_Needle_Line_Bar>},
+    {kTypeGMbNeedleThermometer, "CDlgSetting_Needle_Line_Thermometer", 271, Make<CDlgSetting_Needle_Line_Thermometer>},
+    {kTypeGMbNeedleLabware, "CDlgSetting_Needle_Line_Labware", 292, Make<CDlgSetting_Needle_Line_Labware>},
     {kTypeGMemberScalesRound, "CDlgSetting_Scales_Round", 256, Pending},
     {kTypeGMbAdvTickMarks, "CDlgSetting_Scales_Round_Adv", 289, Pending},
     {kTypeGMemberScalesLine, "CDlgSetting_Scales_Line", 268, Pending},
@@ -46,7 +58,7 @@ constexpr SettingPageRow kRows[] = {
     {0, "CDlgSetting_None", CDlgSetting_None::IDD, Make<CDlgSetting_None>},
     {kTypeGMemberRangeRound, "CDlgSetting_Range_Round", 261, Pending},
     {kTypeGMbRangeCircularAdom, "CDlgSetting_Range_Round_Adom2", 277, Pending},
-    {kTypeGMemberLabel, "CDlgSetting_Label", 264, Pending},
+    {kTypeGMemberLabel, "CDlgSetting_Label", 264, Make<CDlgSetting_Label>},
     {kTypeGMbIndicatorState, "CDlgSetting_IndicatorState", 266, Pending},
     {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Pending},
     {kTypeGMbNumericalLed, "CDlgSetting_NumericalLed", 267, Pending},

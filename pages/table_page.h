@@ -18,6 +18,7 @@
 #include "pages/page_rows.h"
 #include "pages/shadow_helpers.h"
 #include "pages/user_image_page.h"
+#include "model/v3_update.h"
 #include "ui/messages.h"
 
 template <class E, class Base = CDlgSettingUserImage>
@@ -29,8 +30,19 @@ class CTablePage : public Base, public ITablePage {
   using Row = PageRow<E>;
   using Write = std::function<void(E&)>;
 
+  // The plain page base takes the template; the style-picture base is made with its empty one.
+  CTablePage(UINT pageTemplate, std::vector<Row> rows)
+    requires std::is_constructible_v<Base, UINT>
+      : Base(pageTemplate), rows_(std::move(rows)), made_(rows_.size()) {
+    Init();
+  }
   CTablePage(UINT pageTemplate, std::vector<Row> rows) : rows_(std::move(rows)), made_(rows_.size()) {
     this->templateId = int(pageTemplate);
+    Init();
+  }
+
+ private:
+  void Init() {
     CommitAs<E>();
     this->OnMessage(UM_FRAME_CHANGED, [this](WPARAM, LPARAM) -> LRESULT {
       this->Apply();
@@ -38,6 +50,7 @@ class CTablePage : public Base, public ITablePage {
     });
   }
 
+ public:
   // Commits through Concrete's command (the registry row's class, E or a class derived from it).
   template <class Concrete>
   void CommitAs() {

@@ -2,8 +2,9 @@
 # End-to-end run of the designer as a user would drive it: on a private Xvfb (1280 x 1024), start
 # dravimont, find its window by class, check size and position, see thumbnails in the gallery,
 # open the design page, change the cap's radius and the frame's style on their pages and undo them,
-# open the live view, add an element, undo it, save through the file chooser (before and after each
-# change and its undo) and close with the close button.
+# pick the needle's style in its page's popup and undo it, open the live view, add an element, undo
+# it, save through the file chooser (before and after each change and its undo) and close with the
+# close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
 # kept when a check fails.
@@ -188,6 +189,35 @@ s=$(shoot background-undone)
 save after-style-undo.gauge
 cmp -s "$work/before-add.gauge" "$work/after-style-undo.gauge" || fail "after the undo the document differs from before the style"
 step "background page: a frame style picked in the popup changed preview and document, undone to the same document"
+
+# --- the needle's page: a style picked in the picker's popup is one undo step
+click 70 152
+s=$(shoot needle-page)
+n=$(colours "$s" 250 30 520 340)
+[ "${n:-0}" -gt 30 ] || fail "selecting the needle shows no page ($n colours in the page area)"
+click 364 81
+# The popup opens above the picker; its second row's first option is white at its top-left.
+for _ in $(seq 1 20); do
+  s=$(shoot needle-styles)
+  [ "$(luma "$s" 225 -82)" -gt 200 ] && break
+  sleep 0.3
+done
+[ "$(luma "$s" 225 -82)" -gt 200 ] || fail "the needle's style popup did not open"
+click 248 -59
+for _ in $(seq 1 20); do
+  s=$(shoot needle-style)
+  undo_enabled "$s" && break
+  sleep 0.3
+done
+undo_enabled "$s" || fail "undo is not enabled after picking a needle style"
+save after-needle-style.gauge
+cmp -s "$work/before-add.gauge" "$work/after-needle-style.gauge" && fail "the picked style did not reach the document"
+click 293 576
+s=$(shoot needle-undone)
+undo_enabled "$s" && fail "undo is still enabled after undoing the style"
+save after-needle-style-undo.gauge
+cmp -s "$work/before-add.gauge" "$work/after-needle-style-undo.gauge" || fail "after the undo the document differs from before the style"
+step "needle page: style picked in the popup, document changed, undone to the same document"
 
 # --- the live view: the gauge runs in the middle of the page
 click 558 578
