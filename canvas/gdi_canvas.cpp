@@ -7,9 +7,10 @@ using Gdiplus::Graphics;
 
 namespace {
 
-// One transparent pixel stands for the desktop; it lives for the whole run.
+// One transparent pixel stands for the desktop, one for each thread: Cairo surfaces are not to be
+// used by two threads at once, and every canvas on every drawing thread starts from it.
 Bitmap& DesktopSurface() {
-  static Bitmap desktop(1, 1);
+  thread_local Bitmap desktop(1, 1);
   return desktop;
 }
 

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/gdiplus/surface_keep.h"
+
 Gdiplus::Rect InkBounds(const Gdiplus::Image& image) {
   cairo_surface_t* surface = image.Surface();
   if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return {};
-  cairo_surface_flush(surface);
+  Gdiplus::detail::FlushPicture(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int w = cairo_image_surface_get_width(surface);
   const int h = cairo_image_surface_get_height(surface);

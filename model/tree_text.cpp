@@ -47,7 +47,9 @@ class FieldWriter {
     std::snprintf(buffer, sizeof buffer, "0x%08X", unsigned(value));
     Line(name, buffer);
   }
-  void Text(const std::string& name, const std::wstring& value) { Line(name, "\"" + sys::ToUtf8(value) + "\""); }
+  void Text(const std::string& name, const std::wstring& value) {
+    out_ << indent_ << name << " \"" << sys::ToUtf8(value) << "\"\n";
+  }
   void Rect(const std::string& name, const Gdiplus::RectF& r) {
     Number(name + ".x", r.X);
     Number(name + ".y", r.Y);

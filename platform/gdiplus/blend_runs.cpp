@@ -33,11 +33,6 @@ Kind KindOf(const uint32_t* p, int n) {
   return any == 0 ? kClear : (all >> 24) == 0xFF ? kOpaque : kMixed;
 }
 
-void Mark(cairo_surface_t* surface, const void* mark, unsigned long length) {
-  cairo_surface_set_mime_data(surface, kBlendRunsMime, static_cast<const unsigned char*>(mark), length, nullptr,
-                              nullptr);
-}
-
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) void CopyRun(uint32_t* d, const uint32_t* s, int n) {
   int i = 0;
@@ -117,26 +112,27 @@ void ScanBlendRuns(const unsigned char* data, int stride, int width, int height,
   out.rowStart[size_t(height)] = uint32_t(out.runs.size());
 }
 
-const BlendRuns* BlendRunsOf(cairo_surface_t* surface) {
-  if (const BlendRuns* runs = KeptWith<BlendRuns>(surface, kBlendRunsMime)) return runs;
-  if (KeptWith<NotWorthRuns>(surface, kBlendRunsMime)) return nullptr;
-  if (!KeptWith<DrawnOnce>(surface, kBlendRunsMime)) {
-    cairo_surface_flush(surface);
-    Mark(surface, &kDrawnOnce, sizeof kDrawnOnce);
+std::shared_ptr<const BlendRuns> BlendRunsOf(cairo_surface_t* surface) {
+  if (auto runs = KeptWith<BlendRuns>(surface, kBlendRunsMime)) return runs;
+  const unsigned long mark = KeptLength(surface, kBlendRunsMime);
+  if (mark == sizeof kNotWorthRuns) return nullptr;
+  if (mark != sizeof kDrawnOnce) {
+    FlushPicture(surface);
+    MarkWith(surface, kBlendRunsMime, &kDrawnOnce, sizeof kDrawnOnce);
     return nullptr;
   }
   // Drawn before and unchanged since: the mark would have gone with any change.
   const unsigned char* data = cairo_image_surface_get_data(surface);
   if (!data) return nullptr;
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  auto made = std::make_unique<BlendRuns>();
+  auto made = std::make_shared<BlendRuns>();
   ScanBlendRuns(data, cairo_image_surface_get_stride(surface), width, height, *made);
   // A run for every few blocks would cost more to follow than the tests it saves.
   if (made->runs.size() * 4 > (size_t(width) + 7) / 8 * size_t(height)) {
-    Mark(surface, &kNotWorthRuns, sizeof kNotWorthRuns);
+    MarkWith(surface, kBlendRunsMime, &kNotWorthRuns, sizeof kNotWorthRuns);
     return nullptr;
   }
-  return KeepWith(surface, kBlendRunsMime, made);
+  return KeepWith<BlendRuns>(surface, kBlendRunsMime, std::move(made));
 }
 
 void OverBlendByRuns(unsigned char* dst, int dstStride, const unsigned char* src, int srcStride, const BlendRuns& runs,

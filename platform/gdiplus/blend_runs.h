@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Gdiplus::detail {
@@ -31,7 +32,7 @@ void ScanBlendRuns(const unsigned char* data, int stride, int width, int height,
 // again unchanged, so the first draw leaves a mark and the next one makes and keeps them. Null
 // when none are kept (yet, or because runs would not pay for so broken a picture); the
 // surface's pixels are then up to date all the same.
-const BlendRuns* BlendRunsOf(cairo_surface_t* surface);
+std::shared_ptr<const BlendRuns> BlendRunsOf(cairo_surface_t* surface);
 
 // OverBlend (see over_blend.h) of the picture's pixels [u, u + width) x [v, v + height) by its
 // runs; dst is the target pixel that (u, v) lands on.

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/gdiplus/text_context.h"
 #include "resources/resource_registry.h"
@@ -53,17 +54,23 @@ std::wstring Utf8ToWideLenient(const char* s) {
   return out;
 }
 
-struct ThreadText {
+// A font map with its two contexts (see text_context.h).
+struct TextSet {
   PangoFontMap* map = nullptr;
   PangoContext* draw = nullptr;
   PangoContext* metrics = nullptr;
 
-  ThreadText() {
+  TextSet() {
     EnsureFontConfiguration();
     map = pango_cairo_font_map_new();
     if (g_config && PANGO_IS_FC_FONT_MAP(map)) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), g_config);
     draw = pango_font_map_create_context(map);
     metrics = pango_font_map_create_context(map);
+    Fresh();
+  }
+  // Both contexts as made: a set passed on carries nothing of its last thread's drawing.
+  void Fresh() {
+    pango_context_set_matrix(draw, nullptr);
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
@@ -74,18 +81,56 @@ struct ThreadText {
     pango_context_set_round_glyph_positions(draw, FALSE);
     pango_context_set_round_glyph_positions(metrics, FALSE);
   }
-  ~ThreadText() {
-    g_object_unref(metrics);
-    g_object_unref(draw);
-    g_object_unref(map);
+  TextSet(const TextSet&) = delete;
+  TextSet& operator=(const TextSet&) = delete;
+};
+
+// Font maps are never finalised: Pango sorts a map's fonts on threads of its own, which may still
+// run when the thread that drew with the map ends, and a new map would load every font again
+// each time a preview restarts its render thread. So a thread borrows a set from this pool on
+// its first text and gives it back when it ends, for the next thread to take over; there are
+// never more sets than threads that drew text at once. The mutex hands a set from one thread to
+// the next.
+class TextPool {
+ public:
+  TextSet* Take() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!free_.empty()) {
+        TextSet* set = free_.back();
+        free_.pop_back();
+        return set;
+      }
+    }
+    return new TextSet;
   }
+  void Give(TextSet* set) {
+    set->Fresh();
+    std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(set);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<TextSet*> free_;
+};
+
+TextPool& Pool() {
+  static auto* pool = new TextPool;  // lives for the whole process; threads may outlive statics
+  return *pool;
+}
+
+struct ThreadText {
+  TextSet* set = Pool().Take();
+  ThreadText() = default;
+  ~ThreadText() { Pool().Give(set); }
   ThreadText(const ThreadText&) = delete;
   ThreadText& operator=(const ThreadText&) = delete;
 };
 
-ThreadText& Text() {
+TextSet& Text() {
   thread_local ThreadText text;
-  return text;
+  return *text.set;
 }
 
 struct FaceMetrics {

@@ -11,6 +11,7 @@
 #include "platform/gdiplus/finite.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/over_blend.h"
+#include "platform/gdiplus/surface_keep.h"
 #include "platform/gdiplus/turned_picture.h"
 
 namespace Gdiplus {
@@ -115,8 +116,8 @@ bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int 
   if (x0 >= x1 || y0 >= y1) return true;
   // Finding the runs flushes the source where it must; a flush now would drop what it keeps.
   const bool byRuns = format == CAIRO_FORMAT_ARGB32 && detail::OverBlendIsVector();
-  const detail::BlendRuns* runs = byRuns ? detail::BlendRunsOf(source) : nullptr;
-  if (!byRuns) cairo_surface_flush(source);
+  const std::shared_ptr<const detail::BlendRuns> runs = byRuns ? detail::BlendRunsOf(source) : nullptr;
+  if (!byRuns) detail::FlushPicture(source);
   const unsigned char* data = cairo_image_surface_get_data(source);
   if (!data) return false;
   const std::ptrdiff_t stride = cairo_image_surface_get_stride(source);

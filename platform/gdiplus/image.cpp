@@ -7,6 +7,7 @@
 
 #include "platform/gdiplus/cairo_util.h"
 #include "platform/gdiplus/finite.h"
+#include "platform/gdiplus/surface_keep.h"
 
 namespace Gdiplus {
 namespace {
@@ -81,7 +82,7 @@ UINT Image::GetHeight() const {
 
 ARGB Image::GetPixelArgb(INT x, INT y) const {
   if (!Surface() || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight())) return 0;
-  cairo_surface_flush(surface_);
+  detail::FlushPicture(surface_);
   const unsigned char* row = cairo_image_surface_get_data(surface_) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(surface_);
   const cairo_format_t format = cairo_image_surface_get_format(surface_);
   std::uint32_t v;

@@ -8,9 +8,10 @@
 
 namespace Gdiplus::detail {
 
-// Pango font maps and contexts must not be shared between threads, so every thread gets its own
-// font map (on the shared font configuration) with two contexts: one for drawing, whose options
-// follow the graphics' text hint, and one with fixed unhinted options for font metrics.
+// A Pango font map and its contexts must not be used by two threads at once, so every thread
+// borrows a font map of its own (on the shared font configuration) for as long as it runs, with
+// two contexts: one for drawing, whose options follow the graphics' text hint, and one with fixed
+// unhinted options for font metrics.
 PangoContext* ThreadDrawContext();
 PangoContext* ThreadMetricsContext();
 

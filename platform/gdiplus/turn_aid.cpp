@@ -30,23 +30,19 @@ bool MostlySolid(const unsigned char* data, int stride, int w, int h) {
   return inked > 0 && 2 * same >= inked;
 }
 
-const TurnAid* TurnAidOf(cairo_surface_t* source, double slack) {
-  if (const TurnAid* aid = KeptWith<TurnAid>(source, kTurnAidMime); aid && aid->slack >= slack) return aid;
-  cairo_surface_flush(source);
+std::shared_ptr<const TurnAid> TurnAidOf(cairo_surface_t* source, double slack) {
+  if (auto aid = KeptWith<TurnAid>(source, kTurnAidMime); aid && aid->slack >= slack) return aid;
+  FlushPicture(source);
   const unsigned char* data = cairo_image_surface_get_data(source);
   if (!data) return nullptr;
   const int stride = cairo_image_surface_get_stride(source);
   const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
-  auto made = std::make_unique<TurnAid>();
+  auto made = std::make_shared<TurnAid>();
   // Enough for any turn of the picture at its own size, so that every angle shares one aid.
   made->slack = std::max(slack, TurnSlack(int(std::ceil(std::hypot(w, h))) + 4));
   made->inkOnEdge = InkOutline(data, stride, w, h, made->slack, made->outline);
   made->mostlySolid = MostlySolid(data, stride, w, h);
-  if (const TurnAid* aid = KeepWith(source, kTurnAidMime, made)) return aid;
-  // Not kept: this draw's own.
-  thread_local std::unique_ptr<TurnAid> unkept;
-  unkept = std::move(made);
-  return unkept.get();
+  return KeepWith<TurnAid>(source, kTurnAidMime, std::move(made));
 }
 
 }  // namespace Gdiplus::detail

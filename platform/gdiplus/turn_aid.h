@@ -6,6 +6,7 @@
 // directly; so a kept aid always describes the pixels as they are.
 #include <cairo.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/gdiplus/ink_outline.h"
@@ -28,9 +29,9 @@ inline double TurnSlack(int boxWidth) { return (boxWidth + 2) * 0x1p-17 + 0x1p-2
 
 // The aid of an ARGB32 image surface for a draw needing at least the given slack: the one kept
 // with the surface when it allows for as much, else one made now (the surface flushed first),
-// kept with the surface when Cairo takes it; null when the surface has no pixels to read. Valid
-// until the surface is next flushed or drawn into.
-const TurnAid* TurnAidOf(cairo_surface_t* source, double slack);
+// kept with the surface when Cairo takes it; null when the surface has no pixels to read. It
+// describes the pixels until the surface is next flushed or drawn into.
+std::shared_ptr<const TurnAid> TurnAidOf(cairo_surface_t* source, double slack);
 
 // Whether the picture is mostly one colour inside, judged from two rows (a column would cost a
 // cache line a pixel): at least half of the inked pixels there equal the next one. Looking for

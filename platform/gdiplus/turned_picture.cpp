@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/ink_outline.h"
 #include "platform/gdiplus/over_pixels.h"
+#include "platform/gdiplus/surface_keep.h"
 #include "platform/gdiplus/turn_aid.h"
 #include "platform/gdiplus/turned_rows.h"
 
@@ -276,14 +277,14 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   const unsigned char* data;
   int sstride;
   if (format == CAIRO_FORMAT_RGB24 || !g_outlined) {
-    cairo_surface_flush(source);
+    FlushPicture(source);
     data = cairo_image_surface_get_data(source);
     if (!data) return false;
     sstride = cairo_image_surface_get_stride(source);
     BoxOutline(sw, sh, slack, outline);
     mostlySolid = MostlySolid(data, sstride, sw, sh);
   } else {
-    const TurnAid* aid = TurnAidOf(source, slack);
+    const std::shared_ptr<const TurnAid> aid = TurnAidOf(source, slack);
     data = cairo_image_surface_get_data(source);
     if (!aid || !data) return false;
     sstride = cairo_image_surface_get_stride(source);

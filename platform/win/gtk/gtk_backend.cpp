@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gdiplus/font.h"
 #include "platform/sys/utf.h"
 #include "platform/win/constants.h"
 #include "platform/win/gtk/dialogs.h"
@@ -42,6 +43,9 @@ GtkClipboard* Clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
 std::unique_ptr<GtkBackend> GtkBackend::Open() {
   gdk_set_allowed_backends("x11");
+  // Ours becomes fontconfig's current configuration before GTK can make its font map on the
+  // default one: replacing it later would free fonts GTK's map still lists.
+  Gdiplus::EnsureFontConfiguration();
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr,
