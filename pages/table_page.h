@@ -29,13 +29,16 @@ class CTablePage : public Base, public ITablePage {
   using Row = PageRow<E>;
   using Write = std::function<void(E&)>;
 
-  CTablePage(UINT pageTemplate, std::vector<Row> rows) : rows_(std::move(rows)), made_(rows_.size()) {
-    this->templateId = int(pageTemplate);
-    CommitAs<E>();
-    this->OnMessage(UM_FRAME_CHANGED, [this](WPARAM, LPARAM) -> LRESULT {
-      this->Apply();
-      return 0;
-    });
+  // The style-picture base has a template of its own; a plain page base is made from the page's.
+  CTablePage(UINT pageTemplate, std::vector<Row> rows)
+    requires std::is_default_constructible_v<Base>
+      : rows_(std::move(rows)), made_(rows_.size()) {
+    Init(pageTemplate);
+  }
+  CTablePage(UINT pageTemplate, std::vector<Row> rows)
+    requires(!std::is_default_constructible_v<Base>)
+      : Base(pageTemplate), rows_(std::move(rows)), made_(rows_.size()) {
+    Init(pageTemplate);
   }
 
   // Commits through Concrete's command (the registry row's class, E or a class derived from it).
@@ -275,6 +278,15 @@ class CTablePage : public Base, public ITablePage {
     auto* sub = static_cast<Sub*>(SubPageOf(i));
     if constexpr (std::is_same_v<Sub, CDlgHelper_Background>) sub->offerNoFill = rows_[i].offerNoFill;
     if (CreateSubPage(*sub, Sub::IDD, *this, rows_[i].id, rows_[i].size)) this->subPages.push_back(sub);
+  }
+
+  void Init(UINT pageTemplate) {
+    this->templateId = int(pageTemplate);
+    CommitAs<E>();
+    this->OnMessage(UM_FRAME_CHANGED, [this](WPARAM, LPARAM) -> LRESULT {
+      this->Apply();
+      return 0;
+    });
   }
 
   void LoadRow(std::size_t i, E& e) {
