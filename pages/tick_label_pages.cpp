@@ -28,6 +28,30 @@ void RingUnderLabels(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E
   DrawGuideRing(g, layer, labels.radius);
 }
 
+// The circular pickers' key, joined from and split into the placement and the style field.
+template <class E, auto Style>
+double JoinLabelKey(const E& labels) {
+  return LabelKey(labels.placement, labels.*Style);
+}
+template <class E, auto Style>
+void SplitLabelKey(E& labels, double key) {
+  labels.placement = int32_t(key) % kLabelPlacements;
+  labels.*Style = int32_t(key) / kLabelPlacements;
+}
+
+template <class E, auto Style>
+void SetUpRoundLabels(E& labels, int key) {
+  SplitLabelKey<E, Style>(labels, key);
+  labels.radius = SampleRadius(labels.*Style);
+  SetSampleFont(labels, 18);
+}
+
+template <class E, auto Style, class Provider>
+PageRow<E> RoundLabelPicker() {
+  return PickerRowOf<E>(232, JoinLabelKey<E, Style>, SplitLabelKey<E, Style>,
+                        [](const E&) -> std::unique_ptr<CSelectOnePicture> { return std::make_unique<Provider>(); });
+}
+
 // Rows every label page has: the font and the two flags.
 template <class E>
 void AddCommonRows(std::vector<PageRow<E>>& rows) {
@@ -63,13 +87,7 @@ std::vector<PageRow<GMemberScalesTextLine>> LineRows() {
 std::vector<PageRow<GMemberScalesTextRound>> RoundRows() {
   using E = GMemberScalesTextRound;
   using R = Rows<E>;
-  std::vector<PageRow<E>> rows{PickerRowOf<E>(
-      232, [](const E& e) { return double(LabelKey(e.placement, e.textStyle)); },
-      [](E& e, double key) {
-        e.placement = int32_t(key) % kLabelPlacements;
-        e.textStyle = int32_t(key) / kLabelPlacements;
-      },
-      [](const E&) -> std::unique_ptr<CSelectOnePicture> { return std::make_unique<CFuncScalesTextCircular>(); })};
+  std::vector<PageRow<E>> rows{RoundLabelPicker<E, &E::textStyle, CFuncScalesTextCircular>()};
   AddValueRows(rows, R::Float<&E::radius>(250, kRadius, kRadiusSlider));
   return rows;
 }
@@ -78,13 +96,7 @@ std::vector<PageRow<GMbAdvTickLabels>> AdvancedRows() {
   using E = GMbAdvTickLabels;
   using R = Rows<E>;
   std::vector<PageRow<E>> rows{
-      PickerRowOf<E>(
-          232, [](const E& e) { return double(LabelKey(e.placement, e.style)); },
-          [](E& e, double key) {
-            e.placement = int32_t(key) % kLabelPlacements;
-            e.style = int32_t(key) / kLabelPlacements;
-          },
-          [](const E&) -> std::unique_ptr<CSelectOnePicture> { return std::make_unique<CFuncScalesTextCircularAdv>(); }),
+      RoundLabelPicker<E, &E::style, CFuncScalesTextCircularAdv>(),
       R::Text<&E::labels>(246),
       R::Float<&E::radius>(250, kRadius, kRadiusSlider),
       R::Check<&E::useCustomAngle>(1017),
@@ -119,22 +131,14 @@ CFuncLineScalesTextPlacement::CFuncLineScalesTextPlacement(int upright)
 CFuncScalesTextCircular::CFuncScalesTextCircular()
     : CSampleOptions({10, 4, 86, 78, 70, 70}, KeyRange(0, 11), CircularLabelLayer(),
                      [](GMemberScalesTextRound& labels, int key) {
-                       labels.placement = key % kLabelPlacements;
-                       labels.textStyle = key / kLabelPlacements;
-                       labels.radius = SampleRadius(labels.textStyle);
+                       SetUpRoundLabels<GMemberScalesTextRound, &GMemberScalesTextRound::textStyle>(labels, key);
                        labels.divisions = 6;
-                       SetSampleFont(labels, 18);
                      },
                      RingUnderLabels<GMemberScalesTextRound>) {}
 
 CFuncScalesTextCircularAdv::CFuncScalesTextCircularAdv()
     : CSampleOptions({10, 4, 86, 78, 70, 70}, KeyRange(0, 11), CircularLabelLayer(),
-                     [](GMbAdvTickLabels& labels, int key) {
-                       labels.placement = key % kLabelPlacements;
-                       labels.style = key / kLabelPlacements;
-                       labels.radius = SampleRadius(labels.style);
-                       SetSampleFont(labels, 18);
-                     },
+                     SetUpRoundLabels<GMbAdvTickLabels, &GMbAdvTickLabels::style>,
                      RingUnderLabels<GMbAdvTickLabels>) {}
 
 // --- Pages ------------------------------------------------------------------------------------
