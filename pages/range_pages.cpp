@@ -38,7 +38,7 @@ SampleLayer RoundBandLayer() {
 }
 
 template <class E>
-void RingOverBand(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E&, int, int) {
+void RingOverBand(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E&) {
   DrawGuideRing(g, layer, kRingRadius);
 }
 
@@ -144,11 +144,13 @@ CFuncRangeLinePlacement::CFuncRangeLinePlacement(int upright)
                        SetBandLook(band, Draw3::FillSolid, kPlacementBlue, kPlacementGrey);
                      },
                      {},
-                     [upright](Gdiplus::Graphics& g, GGauge::GGroupLayerEx&, const GMemberRangeLinearRect&, int w, int h) {
-                       if (upright) {
-                         DrawGuideLine(g, {w / 2.0f, 10.0f}, {w / 2.0f, h - 10.0f});
+                     // The guide reaches a few pixels beyond the strip's ends.
+                     [](Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const GMemberRangeLinearRect&) {
+                       const Gdiplus::RectF& r = layer.explicitRect;
+                       if (layer.IsVertical()) {
+                         DrawGuideLine(g, {r.X + r.Width / 2, r.Y - 4}, {r.X + r.Width / 2, r.Y + r.Height + 4});
                        } else {
-                         DrawGuideLine(g, {12.0f, h / 2.0f}, {w - 12.0f, h / 2.0f});
+                         DrawGuideLine(g, {r.X - 5, r.Y + r.Height / 2}, {r.X + r.Width + 5, r.Y + r.Height / 2});
                        }
                      }),
       vertical(upright) {}
@@ -172,11 +174,12 @@ CFuncLinearRangePlacement::CFuncLinearRangePlacement(int upright, int bandStyle)
                        SetUpLinearBand(band, bandStyle, key, kPlacementBlue, kPlacementGrey);
                      },
                      // The guide reaches a tenth of the band's length beyond both ends.
-                     [upright](Gdiplus::Graphics& g, GGauge::GGroupLayerEx&, const GMemberRangeLinearAdom&, int w, int h) {
-                       if (upright) {
-                         DrawGuideLine(g, {0.5f * w, 0.14f * h}, {0.5f * w, 0.86f * h});
+                     [](Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const GMemberRangeLinearAdom&) {
+                       const Gdiplus::RectF& r = layer.explicitRect;
+                       if (layer.IsVertical()) {
+                         DrawGuideLine(g, {r.X + r.Width / 2, r.Y - 0.1f * r.Height}, {r.X + r.Width / 2, r.Y + 1.1f * r.Height});
                        } else {
-                         DrawGuideLine(g, {0.14f * w, 0.5f * h}, {0.86f * w, 0.5f * h});
+                         DrawGuideLine(g, {r.X - 0.1f * r.Width, r.Y + r.Height / 2}, {r.X + 1.1f * r.Width, r.Y + r.Height / 2});
                        }
                      }),
       vertical(upright),
@@ -218,11 +221,7 @@ void CDlgSetting_Range_Line_Adom::OnLoaded(GMemberRangeLinearAdom& e) { LoadFill
 
 // A picked style: the placement options are drawn anew in it, the element's placement stays,
 // and the style is applied.
-void CDlgSetting_Range_Line_Adom::OnPictureChanged(WPARAM wParam, LPARAM lParam) {
-  if (wParam != reinterpret_cast<WPARAM>(&stylePicker)) {
-    CTablePage::OnPictureChanged(wParam, lParam);
-    return;
-  }
+void CDlgSetting_Range_Line_Adom::ReactToPickedStyle() {
   if (const GMemberRangeLinearAdom* current = CurrentElement()) {
     placementPicker.provider = LinearBandPlacements(*current, stylePicker.currentKey);
     placementPicker.ShowKey(current->placement);

@@ -56,10 +56,10 @@ class CDlgSetting_Range_Line_Adom : public CTablePage<GGauge::GMemberRangeLinear
  public:
   static constexpr UINT IDD = 281;
   CDlgSetting_Range_Line_Adom();
-  void OnPictureChanged(WPARAM wParam, LPARAM lParam) override;
 
  protected:
   void OnLoaded(GGauge::GMemberRangeLinearAdom& e) override;
+  void ReactToPickedStyle() override;
 };
 
 // The circular scale appearance: one width for both ends.

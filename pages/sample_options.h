@@ -1,7 +1,8 @@
 #pragma once
 // Option pictures of the scale pages (tick marks, tick labels, range bands): each option is a
-// temporary element drawn on a temporary layer whose rectangle, orientation and division count
-// the provider chooses, with a grey guide (a line along the scale or a thin ring) under or over it.
+// temporary element drawn on a temporary layer whose rectangle (in proportion to the picture),
+// orientation and division count the provider chooses, with a grey guide (a line along the scale
+// or a thin ring) under or over it.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,49 +31,35 @@ struct SampleLayer {
   int divisions = 5;
 };
 
+// Element-drawn options whose layer is placed by a SampleLayer, with guides under and over the
+// element.
 template <class E>
-class CSampleOptions : public CSelectOnePicture {
+class CSampleOptions : public CElementOptions<E> {
  public:
-  using Setup = std::function<void(E& element, int key)>;
+  using Setup = typename CElementOptions<E>::Setup;
   // Drawing under or over the element: the picture, the sample's layer, the sample as set up for
-  // the option, the picture's size.
-  using Guide = std::function<void(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E& sample, int w, int h)>;
+  // the option.
+  using Guide = std::function<void(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E& sample)>;
 
   CSampleOptions(const OptionGrid& grid, std::vector<int> optionKeys, SampleLayer layer, Setup setup,
                  Guide under = {}, Guide over = {})
-      : CSelectOnePicture(grid),
-        optionKeys_(std::move(optionKeys)),
-        layer_(std::move(layer)),
-        setup_(std::move(setup)),
-        under_(std::move(under)),
-        over_(std::move(over)) {}
-
-  void BuildPictures(OptionPictures& pictures, std::vector<int>& keys, int w, int h, int key) override {
-    std::unique_ptr<GGauge::GGroupLayerEx> layer = MakeOptionLayer(layer_.rect(w, h), layer_.divisions);
-    layer->orientation = layer_.orientation;
-    for (const int option : optionKeys_) {
-      if (!Asks(key, option)) continue;
-      AppendOptionPicture(pictures, keys, w, h, option, [&](Gdiplus::Graphics& g) {
-        if (option == GGauge::kStyleUserPicture) {
-          DrawUserPictureOption(g, w, h);
-          return;
-        }
-        E element;
-        element.SetParent(layer.get());
-        setup_(element, option);
-        if (under_) under_(g, *layer, element, w, h);
-        element.Draw(g);
-        if (over_) over_(g, *layer, element, w, h);
-      });
-    }
-  }
-
-  const std::vector<int>& OptionKeys() const { return optionKeys_; }
-  const SampleLayer& Layer() const { return layer_; }
+      : CElementOptions<E>(grid, std::move(optionKeys), PlaceOn(std::move(layer)), std::move(setup),
+                           PaintWith(std::move(under), std::move(over))) {}
 
  private:
-  std::vector<int> optionKeys_;
-  SampleLayer layer_;
-  Setup setup_;
-  Guide under_, over_;
+  static typename CElementOptions<E>::PlaceLayer PlaceOn(SampleLayer sample) {
+    return [sample](GGauge::GGroupLayerEx& layer, int, int w, int h) {
+      layer.explicitRect = sample.rect(w, h);
+      layer.orientation = sample.orientation;
+      layer.SetDivisionCount(sample.divisions);
+    };
+  }
+  static typename CElementOptions<E>::Paint PaintWith(Guide under, Guide over) {
+    return [under, over](E& sample, Gdiplus::Graphics& g) {
+      auto& layer = static_cast<GGauge::GGroupLayerEx&>(*sample.parent);
+      if (under) under(g, layer, sample);
+      sample.Draw(g);
+      if (over) over(g, layer, sample);
+    };
+  }
 };

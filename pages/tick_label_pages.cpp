@@ -24,7 +24,7 @@ SampleLayer CircularLabelLayer() {
 }
 
 template <class E>
-void RingUnderLabels(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E& labels, int, int) {
+void RingUnderLabels(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E& labels) {
   DrawGuideRing(g, layer, labels.radius);
 }
 
@@ -123,7 +123,7 @@ CFuncLineScalesTextPlacement::CFuncLineScalesTextPlacement(int upright)
                        SetSampleFont(labels, 28);
                      },
                      {},
-                     [](Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const GMemberScalesTextLine&, int, int) {
+                     [](Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const GMemberScalesTextLine&) {
                        DrawGuideAlongLayer(g, layer);
                      }),
       vertical(upright) {}

@@ -48,11 +48,11 @@ void SetUpCircularPlacement(E& ticks, int key) {
 }
 
 template <class E>
-void PlacementRing(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E&, int, int) {
+void PlacementRing(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const E&) {
   DrawGuideRing(g, layer, kPlacementRadius);
 }
 
-void GuideLine(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const GMemberScalesLine&, int, int) {
+void GuideLine(Gdiplus::Graphics& g, GGauge::GGroupLayerEx& layer, const GMemberScalesLine&) {
   DrawGuideAlongLayer(g, layer);
 }
 
