@@ -9,8 +9,11 @@
 #include "pages/linear_pointer_pages.h"
 #include "pages/needle_round_page.h"
 #include "pages/page_registry.h"
+#include "pages/range_pages.h"
 #include "pages/setting_ctrl.h"
 #include "pages/setting_none.h"
+#include "pages/tick_label_pages.h"
+#include "pages/tick_mark_pages.h"
 
 namespace {
 
@@ -47,17 +50,17 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMemberNeedleBarLine, "CDlgSetting_Needle_Line_Bar", 254, Make<CDlgSetting_Needle_Line_Bar>},
     {kTypeGMbNeedleThermometer, "CDlgSetting_Needle_Line_Thermometer", 271, Make<CDlgSetting_Needle_Line_Thermometer>},
     {kTypeGMbNeedleLabware, "CDlgSetting_Needle_Line_Labware", 292, Make<CDlgSetting_Needle_Line_Labware>},
-    {kTypeGMemberScalesRound, "CDlgSetting_Scales_Round", 256, Pending},
-    {kTypeGMbAdvTickMarks, "CDlgSetting_Scales_Round_Adv", 289, Pending},
-    {kTypeGMemberScalesLine, "CDlgSetting_Scales_Line", 268, Pending},
-    {kTypeGMemberScalesTextLine, "CDlgSetting_ScalesText_Line", 269, Pending},
-    {kTypeGMemberRangeLinearRect, "CDlgSetting_Range_Line", 270, Pending},
-    {kTypeGMemberRangeLinearAdom, "CDlgSetting_Range_Line_Adom", 281, Pending},
-    {kTypeGMemberScalesTextRound, "CDlgSetting_ScalesText_Round", 257, Pending},
-    {kTypeGMbAdvTickLabels, "CDlgSetting_ScalesText_Round_Adv", 288, Pending},
+    {kTypeGMemberScalesRound, "CDlgSetting_Scales_Round", 256, Make<CDlgSetting_Scales_Round>},
+    {kTypeGMbAdvTickMarks, "CDlgSetting_Scales_Round_Adv", 289, Make<CDlgSetting_Scales_Round_Adv>},
+    {kTypeGMemberScalesLine, "CDlgSetting_Scales_Line", 268, Make<CDlgSetting_Scales_Line>},
+    {kTypeGMemberScalesTextLine, "CDlgSetting_ScalesText_Line", 269, Make<CDlgSetting_ScalesText_Line>},
+    {kTypeGMemberRangeLinearRect, "CDlgSetting_Range_Line", 270, Make<CDlgSetting_Range_Line>},
+    {kTypeGMemberRangeLinearAdom, "CDlgSetting_Range_Line_Adom", 281, Make<CDlgSetting_Range_Line_Adom>},
+    {kTypeGMemberScalesTextRound, "CDlgSetting_ScalesText_Round", 257, Make<CDlgSetting_ScalesText_Round>},
+    {kTypeGMbAdvTickLabels, "CDlgSetting_ScalesText_Round_Adv", 288, Make<CDlgSetting_ScalesText_Round_Adv>},
     {0, "CDlgSetting_None", CDlgSetting_None::IDD, Make<CDlgSetting_None>},
-    {kTypeGMemberRangeRound, "CDlgSetting_Range_Round", 261, Pending},
-    {kTypeGMbRangeCircularAdom, "CDlgSetting_Range_Round_Adom2", 277, Pending},
+    {kTypeGMemberRangeRound, "CDlgSetting_Range_Round", 261, Make<CDlgSetting_Range_Round>},
+    {kTypeGMbRangeCircularAdom, "CDlgSetting_Range_Round_Adom2", 277, Make<CDlgSetting_Range_Round_Adom2>},
     {kTypeGMemberLabel, "CDlgSetting_Label", 264, Make<CDlgSetting_Label>},
     {kTypeGMbIndicatorState, "CDlgSetting_IndicatorState", 266, Pending},
     {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Pending},

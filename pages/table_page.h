@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/v3_update.h"
 #include "pages/command_normal.h"
 #include "controls/colour_popup.h"
 #include "controls/text_edit.h"
@@ -18,7 +19,6 @@
 #include "pages/page_rows.h"
 #include "pages/shadow_helpers.h"
 #include "pages/user_image_page.h"
-#include "model/v3_update.h"
 #include "ui/messages.h"
 
 template <class E, class Base = CDlgSettingUserImage>
@@ -30,27 +30,18 @@ class CTablePage : public Base, public ITablePage {
   using Row = PageRow<E>;
   using Write = std::function<void(E&)>;
 
-  // The plain page base takes the template; the style-picture base is made with its empty one.
+  // The style-picture base has a template of its own; a plain page base is made from the page's.
   CTablePage(UINT pageTemplate, std::vector<Row> rows)
-    requires std::is_constructible_v<Base, UINT>
+    requires std::is_default_constructible_v<Base>
+      : rows_(std::move(rows)), made_(rows_.size()) {
+    Init(pageTemplate);
+  }
+  CTablePage(UINT pageTemplate, std::vector<Row> rows)
+    requires(!std::is_default_constructible_v<Base>)
       : Base(pageTemplate), rows_(std::move(rows)), made_(rows_.size()) {
-    Init();
-  }
-  CTablePage(UINT pageTemplate, std::vector<Row> rows) : rows_(std::move(rows)), made_(rows_.size()) {
-    this->templateId = int(pageTemplate);
-    Init();
+    Init(pageTemplate);
   }
 
- private:
-  void Init() {
-    CommitAs<E>();
-    this->OnMessage(UM_FRAME_CHANGED, [this](WPARAM, LPARAM) -> LRESULT {
-      this->Apply();
-      return 0;
-    });
-  }
-
- public:
   // Commits through Concrete's command (the registry row's class, E or a class derived from it).
   template <class Concrete>
   void CommitAs() {
@@ -288,6 +279,15 @@ class CTablePage : public Base, public ITablePage {
     auto* sub = static_cast<Sub*>(SubPageOf(i));
     if constexpr (std::is_same_v<Sub, CDlgHelper_Background>) sub->offerNoFill = rows_[i].offerNoFill;
     if (CreateSubPage(*sub, Sub::IDD, *this, rows_[i].id, rows_[i].size)) this->subPages.push_back(sub);
+  }
+
+  void Init(UINT pageTemplate) {
+    this->templateId = int(pageTemplate);
+    CommitAs<E>();
+    this->OnMessage(UM_FRAME_CHANGED, [this](WPARAM, LPARAM) -> LRESULT {
+      this->Apply();
+      return 0;
+    });
   }
 
   void LoadRow(std::size_t i, E& e) {

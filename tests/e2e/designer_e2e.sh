@@ -2,9 +2,9 @@
 # End-to-end run of the designer as a user would drive it: on a private Xvfb (1280 x 1024), start
 # dravimont, find its window by class, check size and position, see thumbnails in the gallery,
 # open the design page, change the cap's radius and the frame's style on their pages and undo them,
-# pick the needle's style in its page's popup and undo it, open the live view, add an element, undo
-# it, save through the file chooser (before and after each change and its undo) and close with the
-# close button.
+# pick the needle's style in its page's popup and undo it, turn the tick marks' minor ticks on and
+# undo it, open the live view, add an element, undo it, save through the file chooser (before and
+# after each change and its undo) and close with the close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
 # kept when a check fails.
@@ -218,6 +218,22 @@ undo_enabled "$s" && fail "undo is still enabled after undoing the style"
 save after-needle-style-undo.gauge
 cmp -s "$work/before-add.gauge" "$work/after-needle-style-undo.gauge" || fail "after the undo the document differs from before the style"
 step "needle page: style picked in the popup, document changed, undone to the same document"
+
+# --- the circular tick marks' page (the major ticks, eighth row of the tree): turning minor
+# ticks on shows the minor-count edit; undo hides it again
+click 70 406
+s=$(shoot tick-page)
+n=$(colours "$s" 250 30 520 340)
+[ "${n:-0}" -gt 30 ] || fail "selecting the tick marks shows no page ($n colours in the page area)"
+[ "$(luma "$s" 536 151)" -lt 110 ] || fail "the minor-count edit shows while minor ticks are off"
+click 345 150
+s=$(shoot tick-minor-on)
+[ "$(luma "$s" 536 151)" -gt 200 ] || fail "turning minor ticks on does not show the minor-count edit"
+undo_enabled "$s" || fail "undo is not enabled after turning minor ticks on"
+click 293 576
+s=$(shoot tick-minor-undone)
+[ "$(luma "$s" 536 151)" -lt 110 ] || fail "undo does not hide the minor-count edit again"
+step "tick-mark page: minor ticks on shows their count, undo hides it"
 
 # --- the live view: the gauge runs in the middle of the page
 click 558 578
