@@ -52,6 +52,9 @@ void CmykRow(const JSAMPLE* in, std::uint32_t* out, JDIMENSION width, bool inver
 // Decodes into job.surface; returns through the jump on any fault.
 void Run(JpegJob& job, std::span<const unsigned char> bytes) {
   jpeg_decompress_struct& info = job.info;
+  // A progressive picture keeps every coefficient until its last scan: 2 bytes a sample, so 8 a
+  // pixel for CMYK at full resolution. More than that (more components, larger) is refused.
+  info.mem->max_memory_to_use = long(kMaxImagePixels * 8 + (std::uint64_t(16) << 20));
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) std::longjmp(job.fault, 1);
   if (!WithinImageLimits(ImageHeader{info.image_width, info.image_height})) {

@@ -1,9 +1,13 @@
 // Fuzz target: any bytes as a layer record followed by element records (each found by the type
 // id it starts with), read into a gauge and drawn at the size the first byte picks, with the
-// outlines and hit regions the designer asks for.
+// outlines and hit regions the designer asks for. With DV_FUZZ_SEEDS naming a folder, libFuzzer
+// first writes there one seed for each element kind: a default layer and a default element.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "model/data_root.h"
@@ -14,6 +18,21 @@
 #include "platform/gdiplus/region.h"
 
 using namespace GGauge;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const char* folder = std::getenv("DV_FUZZ_SEEDS");
+  if (!folder) return 0;
+  for (const ElementKind& kind : ElementKinds()) {
+    ByteStream out;
+    GGroupLayer layer;
+    layer.Serialize(out);
+    kind.make()->Serialize(out);
+    std::ofstream seed(std::string(folder) + "/" + kind.className, std::ios::binary);
+    seed.put(char(5));
+    seed.write(reinterpret_cast<const char*>(out.bytes.data()), std::streamsize(out.bytes.size()));
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
