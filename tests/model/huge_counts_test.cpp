@@ -10,6 +10,7 @@
 
 #include "draw/scale_text.h"
 #include "model/element_kinds.h"
+#include "model/element_needles.h"
 #include "record_builder.h"
 #include "tests/support/allocations.h"
 #include "tests/support/scene.h"
@@ -206,6 +207,17 @@ TEST(HugeCounts, ALayerOfHugeValuesDrawsNoMoreThanTheCanvasShows) {
       EXPECT_LE(double(characters), kShown) << kind.className << ", " << l.what;
     }
   }
+}
+
+// A needle stored 7400 % wide and long on a 200 x 200 canvas: its mark would be a picture of
+// 14 800 x 14 800 pixels (876 MB), larger than any screen; it is not made.
+TEST(HugeCounts, AMarkLargerThanAnyScreenMakesNoPictureOfItsSize) {
+  Gauge g(200, 200);
+  auto* needle = g.Add<GMemberNeedleRound>();
+  needle->width = 7400;
+  needle->length = 7400;
+  const std::size_t peak = support::PeakDuring([&] { g.Draw(); });
+  EXPECT_LT(peak, std::size_t(32) << 20);
 }
 
 }  // namespace
