@@ -1,6 +1,7 @@
 // Crafted inputs taken the whole way the designer takes them, as time per input and, as the
 // counter peak_MB, the most memory the process held during the input (its resident peak, reset
 // before each input).
+//   Crafted pictures: a few bytes whose headers or chunks claim huge sizes, decoded.
 //   Picture paths: a picture file read and decoded, then used as a picture element, an image knob,
 //   a knob strip and two switch states, each element copied as an edit's command copies it and
 //   drawn at 400 x 400. Layer record: a layer of huge and non-finite values drawn with the
@@ -22,6 +23,7 @@
 #include "model/layer.h"
 #include "model/picture_element.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/image_codec.h"
 #include "tests/support/scene.h"
 
 namespace {
@@ -49,6 +51,42 @@ Bytes GifScreen(unsigned side) {
   u16(0), u16(0), u16(1), u16(1);
   b.insert(b.end(), {0, 2, 2, 0x44, 0x01, 0, 0x3B});
   return b;
+}
+
+// A whole 16 x 16 PNG with a chunk after its header that claims `claimed` bytes and holds a few.
+Bytes PngWithChunkClaiming(const char* type, unsigned claimed) {
+  Gdiplus::Bitmap small(16, 16);
+  Bytes png;
+  Gdiplus::EncodePng(small, &png);
+  Bytes chunk = {(unsigned char)(claimed >> 24), (unsigned char)(claimed >> 16), (unsigned char)(claimed >> 8),
+                 (unsigned char)claimed};
+  chunk.insert(chunk.end(), type, type + 4);
+  const char text[] = "Comment\0a short text\0\0\0\0";
+  chunk.insert(chunk.end(), text, text + sizeof text - 1);
+  png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+  return png;
+}
+
+// A 2 x 2 BMP of 8 bits a pixel whose info header and colour table claim the given sizes.
+Bytes BmpWithInfo(unsigned headerSize, unsigned colours) {
+  Bytes b = {'B', 'M'};
+  auto u = [&b](unsigned v, int n) {
+    for (int i = 0; i < n; ++i) b.push_back((unsigned char)(v >> (8 * i)));
+  };
+  u(70, 4), u(0, 4), u(54, 4), u(headerSize, 4), u(2, 4), u(2, 4), u(1, 2), u(8, 2), u(0, 4);
+  u(16, 4), u(2835, 4), u(2835, 4), u(colours, 4);
+  for (int i = 0; i < 5; ++i) u(0, 4);
+  return b;
+}
+
+void CraftedPicture(benchmark::State& state, Bytes bytes) {
+  double peak = 0;
+  for (auto _ : state) {
+    ResetPeak();
+    benchmark::DoNotOptimize(Gdiplus::DecodeImage(bytes));
+    peak = std::max(peak, PeakMegabytes());
+  }
+  state.counters["peak_MB"] = peak;
 }
 
 // What one edit does with an element: a clone for the page, then the command's two states.
@@ -116,6 +154,9 @@ void HugeLayer(benchmark::State& state, double start, double sweep, double minim
 
 const double kInf = std::numeric_limits<double>::infinity();
 
+BENCHMARK_CAPTURE(CraftedPicture, PngText992MB, PngWithChunkClaiming("tEXt", 992u << 20))->Iterations(1);
+BENCHMARK_CAPTURE(CraftedPicture, BmpHeader4GB, BmpWithInfo(0xFFFFFF01u, 0))->Iterations(1);
+BENCHMARK_CAPTURE(CraftedPicture, BmpPalette4G, BmpWithInfo(56, 0xEFEFEFEFu))->Iterations(1);
 BENCHMARK_CAPTURE(PicturePath, Gif2048, 2048u)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(PicturePath, Gif4096, 4096u)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(PicturePath, Gif7710, 7710u)->Unit(benchmark::kMillisecond)->Iterations(1);
