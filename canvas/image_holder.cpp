@@ -48,16 +48,15 @@ void ImageHolder::CopyPart(ImageHolder& target, const ImageHolder& source, int x
     }
   }
   // The new bitmap is filled before the target lets go of its image, which may be the source's.
-  std::unique_ptr<Graphics> sourceGraphics;
-  if (source.image != nullptr) sourceGraphics = std::make_unique<Graphics>(source.image);
+  // No graphics is opened on the source to make the part "compatible" (every bitmap is the same
+  // kind): that would make the source writable and so copy a shared picture whole.
   ImageHolder part;
-  CreateBitmap(sourceGraphics.get(), part, width, height);
+  CreateBitmap(nullptr, part, width, height);
   if (source.image != nullptr) {
     Graphics g(part.image);
     g.DrawImage(source.image, Gdiplus::RectF(0, 0, float(width), float(height)), float(x), float(y),
                 float(width), float(height), Gdiplus::UnitPixel);
   }
-  sourceGraphics.reset();
   Attach(target, part.image);
   part.image = nullptr;
 }

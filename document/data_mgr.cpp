@@ -21,23 +21,26 @@ PageRegistryFactory g_registryFactory = nullptr;
 HOOKPROC g_hookProc = nullptr;
 HHOOK* g_hookHandle = nullptr;
 
-// A file whose mode forbids writing is not replaced, as it would not be on the platform the
-// program comes from; checked on the mode bits because an administrator may write anything.
-bool IsReadOnlyFile(const std::wstring& path) {
-  std::string target;
+// What the path names (through links); false when nothing is there or the name is not text.
+bool StatPath(const std::wstring& path, struct stat& st) {
   try {
-    target = sys::ToUtf8(path);
+    return stat(sys::ToUtf8(path).c_str(), &st) == 0;
   } catch (const sys::TextConversionError&) {
     return false;
   }
-  struct stat st {};
-  return stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
 }
 
-void ReportFailedSave(const std::wstring& path, int error) {
+// A file whose mode forbids writing is not replaced, as it would not be on the platform the
+// program comes from; checked on the mode bits because an administrator may write anything.
+bool IsReadOnlyFile(const std::wstring& path) {
+  struct stat st {};
+  return StatPath(path, st) && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
+void ReportFailedSave(const std::wstring& path, int error, bool existed) {
   std::string reason = std::strerror(error);
   std::wstring text = L"The design could not be saved to \"" + path + L"\".\n\n";
-  text += sys::FromUtf8(reason) + L".\n\nThe file was left as it was.";
+  text += sys::FromUtf8(reason) + (existed ? L".\n\nThe file was left as it was." : L".\n\nNothing was written.");
   MessageBoxW(nullptr, text.c_str(), L"Dravimont", MB_OK | MB_ICONERROR);
 }
 
@@ -152,6 +155,8 @@ void CDataMgr::Save() {
   GGauge::GaugeDocument& holder = document ? *document : fallback;
   int saved = 0;
   int error = EACCES;
+  struct stat st {};
+  const bool existed = StatPath(path, st);  // a failed save leaves it as it was
   if (!IsReadOnlyFile(path)) {
     holder.root = currentRoot.get();
     errno = 0;
@@ -160,5 +165,5 @@ void CDataMgr::Save() {
     holder.root = nullptr;
   }
   // The design, the lists and the counter stay as they are either way; only the user hears.
-  if (!saved) ReportFailedSave(path, error);
+  if (!saved) ReportFailedSave(path, error, existed);
 }

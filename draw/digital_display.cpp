@@ -15,7 +15,10 @@ using Gdiplus::RectF;
 
 namespace {
 
+// Null for a height that is no number or beyond any screen (a huge stored layer): no text, rather
+// than an undefined conversion.
 std::unique_ptr<GFont> TextFont(ARGB color, double height, double weightFactor) {
+  if (!(height >= 0 && height <= 32767)) return nullptr;
   auto font = std::make_unique<GFont>();
   font->face = L"Tahoma";
   font->color = color;

@@ -28,13 +28,20 @@ void HoldScaleCounts(int& n, int& m, double pixels) {
   if ((long long)m + 1 > most / intervals) m = int(std::max(most / intervals - 1, fewestMinors));
 }
 
-void HoldLabelCounts(int& n, int& decimals, double pixels) {
+void HoldLabelCounts(int& n, int& decimals, double pixels, double vmin, double vmax) {
   int m = 0;
   HoldScaleCounts(n, m, pixels);
   constexpr int kAlwaysKept = 20;
-  if (decimals <= kAlwaysKept) return;
-  const long long room = Budget(pixels) / std::max(n, 1);
-  decimals = int(std::clamp<long long>(room, kAlwaysKept, decimals));
+  if (decimals > kAlwaysKept) {
+    const long long room = Budget(pixels) / std::max(n, 1);
+    decimals = int(std::clamp<long long>(room, kAlwaysKept, decimals));
+  }
+  // The integer digits of a huge range count as well: 1e300 has 301 of them.
+  std::wstring first, last;
+  FormatScaleNumber(vmin, first, decimals);
+  FormatScaleNumber(vmax, last, decimals);
+  const long long longest = (long long)std::max(first.size(), last.size());
+  if (n > 2 && (long long)n * longest > Budget(pixels)) n = int(std::max(Budget(pixels) / longest, 2LL));
 }
 
 int HoldDigitCount(int digits, double width) {

@@ -18,9 +18,11 @@ double ArcPixels(double radius, double sweep);
 // A scale of n majors and m minors in each interval holds to no more marks than it has pixels:
 // first n, then m. n stays at least 2 when it was, m at least 1 when it was.
 void HoldScaleCounts(int& n, int& m, double pixels);
-// Labels hold like marks, and their decimals to what all n labels together have room for (one
-// pixel a character); up to 20 decimals are always kept.
-void HoldLabelCounts(int& n, int& decimals, double pixels);
+// Labels of the values vmin to vmax hold like marks, and their decimals to what all n labels
+// together have room for (one pixel a character; up to 20 decimals are always kept); then n
+// again so that n texts as long as the longer end's fit in that room. n stays at least 2 when it
+// was.
+void HoldLabelCounts(int& n, int& decimals, double pixels, double vmin, double vmax);
 // A read-out cannot show more digits than it has pixels across.
 int HoldDigitCount(int digits, double width);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "platform/gdiplus/image_header.h"
 
 namespace Draw3 {
 namespace {
@@ -46,7 +49,11 @@ std::unique_ptr<ImageHolder> RenderMarkPicture(const GShape& shape, const GBorde
   const float t = border != nullptr ? float(std::ceil(border->width)) : 0.0f;
   const Gdiplus::RectF rect(clone->X - t - 2, clone->Y - t - 2, clone->Width + 2 * t + 4, clone->Height + 2 * t + 4);
   auto picture = std::make_unique<ImageHolder>();
-  ImageHolder::CreateBitmap(nullptr, *picture, PictureSide(rect.Width), PictureSide(rect.Height));
+  int w = PictureSide(rect.Width), h = PictureSide(rect.Height);
+  // A mark larger than the largest picture a user may choose is larger than any screen shows:
+  // no picture, rather than one of gigabytes.
+  if (std::uint64_t(w) * std::uint64_t(h) > Gdiplus::kMaxImagePixels) w = h = 0;
+  ImageHolder::CreateBitmap(nullptr, *picture, w, h);
   if (std::unique_ptr<Gdiplus::Graphics> g = ImageHolder::CreateGraphics(*picture, Gdiplus::SmoothingModeHighQuality)) {
     clone->X = t + 2;
     clone->Y = t + 2;

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "draw/render_state.h"
+#include "draw/scale_text.h"
 #include "draw/shape_paint.h"
 #include "draw/shapes_basic.h"
 #include "draw/shapes_gauge.h"
+#include "model/data_root.h"
 #include "model/layer.h"
 #include "platform/gdiplus/brush.h"
 
@@ -91,8 +93,12 @@ bool GetFrameGeometry(const GMember& element, FrameGeometry& out) {
   out.radius = side / 2;
   out.cx = out.layer.X + out.layer.Width / 2;
   out.cy = out.layer.Y + out.layer.Height / 2;
+  const Gdiplus::RectF& canvas = element.parent->parent ? element.parent->parent->canvas : out.layer;
+  out.shown = 2 * (Draw3::PixelsOf(canvas.Width) + Draw3::PixelsOf(canvas.Height));
   return true;
 }
+
+double FrameGeometry::ScalePixels(double along) const { return std::min(Draw3::PixelsOf(along), shown); }
 
 FrameShapeMaker FanFrameShape(const FrameGeometry& g, double startAngle, double sweepAngle) {
   const RectF square = g.Square(g.radius);

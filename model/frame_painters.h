@@ -36,8 +36,14 @@ struct FrameGeometry {
   float unit = 0;    // min(width, height) / 100
   float radius = 0;  // min(width, height) / 2
   float cx = 0, cy = 0;
+  // The most pixels of any line or arc that the canvas shows: its perimeter (the root's canvas, or
+  // the layer's rectangle for a layer in no root). A scale far larger than the canvas shows no
+  // more of itself than this.
+  double shown = 0;
   // The square of side 2 rho about the centre.
   Gdiplus::RectF Square(float rho) const { return Gdiplus::RectF(cx - rho, cy - rho, 2 * rho, 2 * rho); }
+  // The pixels of a scale `along` pixels long that can be shown, for the holds of draw/scale_text.h.
+  double ScalePixels(double along) const;
 };
 // False when the element has no parent layer.
 bool GetFrameGeometry(const GMember& element, FrameGeometry& out);

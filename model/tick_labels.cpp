@@ -13,11 +13,11 @@ namespace {
 
 // The value texts of the layer's division points and their places from p0 to p1; false when they
 // do not pair one to one (no text for a place would be read past the list).
-// The counts are held to what the scale's length in pixels can show.
+// The counts are held to what the scale's shown pixels can show.
 bool ValueLabels(const GGroupLayer& layer, int decimals, int showFirst, int showLast, double p0, double p1,
                  double pixels, std::vector<std::wstring>& texts, std::vector<double>& places) {
   int n = std::max(layer.divisions, 1);
-  Draw3::HoldLabelCounts(n, decimals, pixels);
+  Draw3::HoldLabelCounts(n, decimals, pixels, layer.minimum, layer.minimum + layer.span);
   Draw3::BuildScaleLabels(texts, showFirst, showLast, n, decimals, layer.minimum, layer.minimum + layer.span);
   std::vector<double> minors;
   Draw3::BuildScaleValues(n, places, 1, minors, showFirst, showLast, p0, p1);
@@ -75,7 +75,7 @@ std::unique_ptr<Draw3::GPaintStringCircular> GMemberScalesTextRound::CreateLabel
   std::vector<std::wstring> texts;
   std::vector<double> angles;
   const double start = parent->startAngle;
-  const double pixels = Draw3::ArcPixels(g.unit * radius, parent->sweepAngle);
+  const double pixels = g.ScalePixels(Draw3::ArcPixels(g.unit * radius, parent->sweepAngle));
   if (!ValueLabels(*parent, decimals, showFirst, showLast, start, start + parent->sweepAngle, pixels, texts,
                    angles)) {
     return nullptr;
@@ -157,7 +157,7 @@ std::unique_ptr<Draw3::GPaintStringH> GMemberScalesTextLine::CreateLabelPainter(
   if (!GetFrameGeometry(*this, g)) return nullptr;
   std::vector<std::wstring> texts;
   std::vector<double> positions;
-  const double pixels = std::max(Draw3::PixelsOf(g.layer.Width), Draw3::PixelsOf(g.layer.Height));
+  const double pixels = g.ScalePixels(std::max(Draw3::PixelsOf(g.layer.Width), Draw3::PixelsOf(g.layer.Height)));
   if (!ValueLabels(*parent, decimals, showFirst, showLast, 0, 360, pixels, texts, positions)) return nullptr;
   auto painter = MakeLinearPainter<Draw3::GPaintStringH, Draw3::GPaintStringV>(*parent);
   painter->values = std::move(positions);

@@ -99,7 +99,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberScalesRound::PainterWith(std::vect
 double GMemberScalesRound::ArcPixels(double sweep) const {
   FrameGeometry g;
   if (!GetFrameGeometry(*this, g)) return 0;
-  return Draw3::ArcPixels(g.unit * radius, sweep);
+  return g.ScalePixels(Draw3::ArcPixels(g.unit * radius, sweep));
 }
 
 std::unique_ptr<Draw3::GPaintCircular> GMemberScalesRound::CreateTickPainter() {

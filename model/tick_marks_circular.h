@@ -47,7 +47,7 @@ class GMemberScalesRound : public IMbV3Update {
  protected:
   // The painter over the circle of radius units about the layer's centre with the values.
   std::unique_ptr<Draw3::GPaintCircular> PainterWith(std::vector<double> values);
-  // The length in pixels of the marks' arc for the sweep (0 without a layer).
+  // The pixels of the marks' arc for the sweep that the canvas can show (0 without a layer).
   double ArcPixels(double sweep) const;
 };
 

@@ -34,7 +34,7 @@ std::unique_ptr<Draw3::GPaintCircular> GMemberScalesLine::CreateMarkPainter(bool
   auto painter = MakeLinearPainter<Draw3::GPaintLinearH, Draw3::GPaintLinearV, Draw3::GPaintCircular>(*parent);
   int n = std::max(parent->divisions, 1);
   int m = ticks.minorCount;
-  Draw3::HoldScaleCounts(n, m, std::max(Draw3::PixelsOf(g.layer.Width), Draw3::PixelsOf(g.layer.Height)));
+  Draw3::HoldScaleCounts(n, m, g.ScalePixels(std::max(Draw3::PixelsOf(g.layer.Width), Draw3::PixelsOf(g.layer.Height))));
   std::vector<double> majors, minors;
   Draw3::BuildScaleValues(n, majors, m, minors, showFirst, showLast, 0, 360);
   painter->values = ticks.minorTicks ? std::move(minors) : std::move(majors);

@@ -116,10 +116,18 @@ int ByteStream::SaveToFile(const std::wstring& path) const {
   const int fd = CreateTemp(dir, temp);
   if (fd < 0) return 0;
 
-  // A replaced file keeps its permissions; a new one has those the umask gives.
+  // A replaced file keeps its owner, group and permissions; a new one has those the umask gives.
+  // The owner first: changing it clears the set-id bits that the mode then puts back. Only a
+  // privileged process may give the file away; for others the call fails harmlessly (the file is
+  // theirs already, or the group is one they may not give), so its failure is not the save's.
   struct stat old {};
-  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fd, old.st_mode & 07777) != 0)
-    return Abandon(fd, temp);
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Falls back to the group alone, which an owner may set to one of its own groups.
+      [[maybe_unused]] const int ignored = fchown(fd, uid_t(-1), old.st_gid);
+    }
+    if (fchmod(fd, old.st_mode & 07777) != 0) return Abandon(fd, temp);
+  }
   if (!WriteAll(fd, bytes.data(), bytes.size())) return Abandon(fd, temp);
   if (fsync(fd) != 0) return Abandon(fd, temp);
   if (close(fd) != 0) return Abandon(-1, temp);

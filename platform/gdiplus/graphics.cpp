@@ -118,8 +118,11 @@ double MinimumScale(const Matrix& m) {
 // ---- construction and state
 
 Graphics::Graphics(Image* image) {
-  if (image && image->Surface()) Init(image->Surface(), 0, 0);
-  else last_ = InvalidParameter;
+  if (cairo_surface_t* surface = image ? image->WritableSurface() : nullptr) {
+    Init(surface, 0, 0);
+  } else {
+    last_ = InvalidParameter;
+  }
 }
 
 Graphics::Graphics(HDC dc) {

@@ -68,7 +68,26 @@ Image* Image::Clone() const {
   // Undecoded pixels are shared: each copy decodes its own when it needs them.
   if (deferred_) return new Bitmap(deferred_);
   if (!surface_) return new Bitmap(nullptr);
-  return new Bitmap(detail::CopySurface(surface_, 0, 0, INT(GetWidth()), INT(GetHeight())));
+  // Anything holding the surface besides the images sharing it, such as a Graphics drawing into
+  // it, may still change it: such pixels are copied now.
+  if (long(cairo_surface_get_reference_count(surface_)) > sharers_.use_count())
+    return new Bitmap(detail::CopySurface(surface_, 0, 0, INT(GetWidth()), INT(GetHeight())));
+  auto* copy = new Bitmap(cairo_surface_reference(surface_));
+  copy->sharers_ = sharers_;
+  return copy;
+}
+
+cairo_surface_t* Image::WritableSurface() {
+  if (!Surface()) return nullptr;
+  if (sharers_.use_count() > 1) {
+    // The others keep the shared pixels; this image draws on its own copy.
+    cairo_surface_t* own = detail::CopySurface(surface_, 0, 0, INT(GetWidth()), INT(GetHeight()));
+    if (!own) return nullptr;
+    cairo_surface_destroy(surface_);
+    surface_ = own;
+    sharers_ = std::make_shared<const int>(0);
+  }
+  return surface_;
 }
 
 UINT Image::GetWidth() const {
@@ -132,7 +151,7 @@ Status Bitmap::GetPixel(INT x, INT y, Color* c) const {
 
 Status Bitmap::SetPixel(INT x, INT y, const Color& c) {
   if (!Surface() || x < 0 || y < 0 || x >= INT(GetWidth()) || y >= INT(GetHeight()) ||
-      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32) {
+      cairo_image_surface_get_format(surface_) != CAIRO_FORMAT_ARGB32 || !WritableSurface()) {
     return last_ = InvalidParameter;
   }
   cairo_surface_flush(surface_);

@@ -36,7 +36,9 @@ class Image {
   Image& operator=(const Image&) = delete;
   virtual ~Image();
 
-  // A deep copy; a failed image clones to a failed image.
+  // A copy; a failed image clones to a failed image. The copy shares the pixels until either of
+  // them is drawn into (copy on write), so a picture handed from holder to holder stays one copy;
+  // an image that is being drawn into (a Graphics on it is open) copies its pixels at once.
   Image* Clone() const;
   UINT GetWidth() const;
   UINT GetHeight() const;
@@ -48,6 +50,9 @@ class Image {
     if (deferred_) Realize();
     return surface_;
   }
+  // The pixels for drawing into: pixels shared with copies are copied first. Null for a failed
+  // image.
+  cairo_surface_t* WritableSurface();
   // True while the pixels of a deferred image are not decoded yet.
   bool IsDeferred() const { return deferred_ != nullptr; }
   // The pixel at (x, y) as non-premultiplied ARGB (0 outside the image).
@@ -61,6 +66,9 @@ class Image {
   // A part of a deferred image, cut from the last block of columns decoded for a part.
   cairo_surface_t* CutDeferred(int x, int y, int w, int h) const;
   mutable cairo_surface_t* surface_ = nullptr;
+  // Shared by the images that share surface_, each holding one reference to it; only its count
+  // matters. A shared surface is never written, so images sharing it may be used on any thread.
+  std::shared_ptr<const int> sharers_ = std::make_shared<const int>(0);
   mutable std::shared_ptr<const DeferredPixels> deferred_;
   // The block of a deferred image decoded last, kept so that parts cut again (a knob drawn at
   // the same or a near angle) decode nothing; dropped once the whole image is decoded.

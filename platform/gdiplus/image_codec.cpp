@@ -36,6 +36,7 @@ std::unique_ptr<Bitmap> Decode(std::span<const unsigned char> bytes, ImageFormat
   Status s = Ok;
   cairo_surface_t* surface = format == ImageFormat::Png    ? detail::DecodePngSurface(bytes, &s)
                              : format == ImageFormat::Tiff ? detail::DecodeTiffSurface(bytes, &s)
+                             : format == ImageFormat::Jpeg ? detail::DecodeJpegSurface(bytes, &s)
                                                            : detail::DecodePixbufSurface(bytes, format, &s);
   if (!surface) return Fail(status, s);
   if (status) *status = Ok;

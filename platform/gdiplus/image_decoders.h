@@ -16,7 +16,8 @@ cairo_surface_t* DecodePngSurface(std::span<const unsigned char> bytes, Status* 
 // ARGB32); false when it is not such a PNG or does not decode.
 bool DecodePngPixels(std::span<const unsigned char> bytes, unsigned char* data, int stride, int width, int height);
 cairo_surface_t* DecodeTiffSurface(std::span<const unsigned char> bytes, Status* status);
-// BMP, GIF and JPEG through gdk-pixbuf.
+cairo_surface_t* DecodeJpegSurface(std::span<const unsigned char> bytes, Status* status);
+// BMP and GIF through gdk-pixbuf.
 cairo_surface_t* DecodePixbufSurface(std::span<const unsigned char> bytes, ImageFormat format, Status* status);
 
 // Premultiplies n pixels in place: `in` bytes hold R, G, B, A in memory order when rgbaOrder is

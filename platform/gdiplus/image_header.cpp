@@ -102,9 +102,18 @@ bool Gif(Bytes b, ImageHeader& out) {
   return true;
 }
 
+// The sizes of the info headers that BMP files are written with. gdk-pixbuf reads whatever size
+// a file claims into one buffer, so a claim of gigabytes is refused here.
+bool KnownBmpHeader(std::uint32_t size) {
+  for (std::uint32_t known : {12u, 16u, 40u, 52u, 56u, 64u, 108u, 124u})
+    if (size == known) return true;
+  return false;
+}
+
 bool Bmp(Bytes b, ImageHeader& out) {
   if (!Fits(b, 14, 4)) return false;
   const std::uint32_t header = Read(b, 14, 4, true);
+  if (!KnownBmpHeader(header)) return false;
   if (header == 12) {
     if (!Fits(b, 18, 4)) return false;
     out.width = Read(b, 18, 2, true);

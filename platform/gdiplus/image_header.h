@@ -8,13 +8,15 @@
 namespace Gdiplus {
 
 // Each side at most 32767 pixels (the most Cairo can hold; picture strips of many frames are long
-// and narrow) and at most 64 Mi pixels (8192 x 8192, 256 MiB as ARGB32) in all: more than any
-// screen a gauge is shown on.
+// and narrow) and at most 16 Mi pixels (4096 x 4096, 64 MiB as ARGB32) in all: twice a 4K
+// screen, the largest a gauge is shown on, and a strip of 256 knob frames of 256 x 256. A picture
+// at the limit decoded and used every way the designer uses one stays well within a second and a
+// few hundred megabytes.
 inline constexpr std::uint32_t kMaxImageSide = 32767;
-inline constexpr std::uint64_t kMaxImagePixels = std::uint64_t(8192) * 8192;
+inline constexpr std::uint64_t kMaxImagePixels = std::uint64_t(4096) * 4096;
 // A picture file larger than this is refused before it is read (an uncompressed 32-bit picture
 // at the pixel limit fits).
-inline constexpr std::uint64_t kMaxImageFileBytes = std::uint64_t(257) << 20;
+inline constexpr std::uint64_t kMaxImageFileBytes = kMaxImagePixels * 4 + (std::uint64_t(1) << 20);
 // What a decoder may produce in all (a GIF's canvas and every frame it decodes).
 inline constexpr std::uint64_t kMaxImageWork = 4 * kMaxImagePixels;
 // Progressive JPEG pictures are decoded once per scan; real ones have a dozen or so.

@@ -21,20 +21,9 @@ std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int size) {
   return v;
 }
 
-// gdk-pixbuf hands out a partly grey picture for some cut-off files instead of failing; these
-// checks catch the cut before decoding. A JPEG must end its last scan with an end-of-image
-// marker (neither marker can occur inside entropy-coded data).
-bool JpegLooksWhole(std::span<const unsigned char> b) {
-  std::size_t lastScan = b.size();
-  for (std::size_t i = 0; i + 1 < b.size(); ++i)
-    if (b[i] == 0xFF && b[i + 1] == 0xDA) lastScan = i;
-  if (lastScan == b.size()) return false;
-  for (std::size_t i = lastScan + 2; i + 1 < b.size(); ++i)
-    if (b[i] == 0xFF && b[i + 1] == 0xD9) return true;
-  return false;
-}
-
-// An uncompressed BMP must hold all its rows.
+// gdk-pixbuf hands out a partly grey picture for some cut-off files instead of failing, and
+// allocates what a header claims: an uncompressed BMP must hold all its rows, and any BMP the
+// colour table it claims.
 bool BmpLooksWhole(std::span<const unsigned char> b) {
   if (b.size() < 18) return false;
   const std::uint32_t header = Le(b, 14, 4);
@@ -46,11 +35,14 @@ bool BmpLooksWhole(std::span<const unsigned char> b) {
     bpp = Le(b, 24, 2);
     compression = 0;
   } else if (header >= 40) {
-    if (b.size() < 34) return false;
+    if (b.size() < 50) return false;
     width = std::uint64_t(std::abs(std::int64_t(std::int32_t(Le(b, 18, 4)))));
     height = std::uint64_t(std::abs(std::int64_t(std::int32_t(Le(b, 22, 4)))));
     bpp = Le(b, 28, 2);
     compression = Le(b, 30, 4);
+    // The decoder allocates the colour table it claims before reading it: it must fit the file.
+    const std::uint64_t colours = Le(b, 46, 4);
+    if (colours > (b.size() - 14) / 4) return false;
   } else {
     return false;
   }
@@ -107,9 +99,8 @@ cairo_surface_t* SurfaceFromPixbuf(GdkPixbuf* pixbuf) {
 }  // namespace
 
 cairo_surface_t* DecodePixbufSurface(std::span<const unsigned char> bytes, ImageFormat format, Status* status) {
-  if ((format == ImageFormat::Jpeg && !JpegLooksWhole(bytes)) || (format == ImageFormat::Bmp && !BmpLooksWhole(bytes)))
-    return Fail(status, InvalidParameter);
-  const char* type = format == ImageFormat::Jpeg ? "jpeg" : format == ImageFormat::Gif ? "gif" : "bmp";
+  if (format == ImageFormat::Bmp && !BmpLooksWhole(bytes)) return Fail(status, InvalidParameter);
+  const char* type = format == ImageFormat::Gif ? "gif" : "bmp";
   GError* error = nullptr;
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, &error);
   if (!loader) {

@@ -1,7 +1,10 @@
+// PNG through libpng. A fault makes the library call our error handler, which jumps back to the
+// decoder; no frame the jump leaves holds an object with a destructor.
 #include <png.h>
 
-#include <cstdint>
 #include <bit>
+#include <csetjmp>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/gdiplus/cairo_util.h"
@@ -28,78 +31,132 @@ void PremultiplyInPlace(unsigned char* pixels, std::size_t n, bool rgbaOrder) {
 
 namespace {
 
-// The decoder accepts a block cut off after its pixel data; a whole one ends with this chunk.
-bool PngLooksWhole(std::span<const unsigned char> bytes) {
-  static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-  return bytes.size() >= 12 && std::memcmp(bytes.data() + bytes.size() - 12, kEnd, 12) == 0;
+// The most one chunk may make the library allocate (a compressed text or colour profile
+// unpacked, an unknown chunk kept): far more than any colour profile needs.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t(4) << 20;
+
+struct PngJob {
+  std::span<const unsigned char> bytes;
+  std::size_t read = 0;
+  std::jmp_buf fault;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  // The surface made here (DecodePngSurface), or rows given by the caller (DecodePngPixels).
+  cairo_surface_t* surface = nullptr;
+  unsigned char* data = nullptr;
+  int stride = 0;
+  int width = 0, height = 0;  // what the caller expects; 0 for any size within the limits
+  Status failure = InvalidParameter;
+};
+
+PngJob& JobOf(png_structp png) { return *static_cast<PngJob*>(png_get_error_ptr(png)); }
+
+[[noreturn]] void OnError(png_structp png, png_const_charp) { std::longjmp(JobOf(png).fault, 1); }
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep out, png_size_t n) {
+  PngJob& job = *static_cast<PngJob*>(png_get_io_ptr(png));
+  if (n > job.bytes.size() - job.read) png_error(png, "cut short");
+  std::memcpy(out, job.bytes.data() + job.read, n);
+  job.read += n;
 }
 
-}  // namespace
-
-namespace {
-
-// Reads the header of a whole PNG; false (image freed) when there is none.
-bool BeginPng(std::span<const unsigned char> bytes, png_image& image) {
-  if (!PngLooksWhole(bytes)) return false;
-  image = png_image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return true;
-  png_image_free(&image);
-  return false;
+[[noreturn]] void Refuse(PngJob& job, Status why) {
+  job.failure = why;
+  std::longjmp(job.fault, 1);
 }
 
-// Decodes the pixels as premultiplied native ARGB32 words into rows of `stride` bytes; frees the
-// image either way.
-bool FinishPng(png_image& image, unsigned char* data, int stride) {
-  // Native 32-bit words, 0xAARRGGBB, as Cairo keeps them.
-  image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  if (!png_image_finish_read(&image, nullptr, data, stride, nullptr)) {
-    png_image_free(&image);
-    return false;
+// Reads the header, checks the size and asks for native premultiplied ARGB32 words, 0xAARRGGBB.
+void ReadHeader(PngJob& job) {
+  png_structp png = job.png;
+  png_set_read_fn(png, &job, ReadBytes);
+  png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  // Only the chunks that make the pixels are read: texts, colour spaces, times and the like are
+  // skipped unread, so no length they claim is ever allocated. tRNS is kept (it is never skipped).
+  // The pixels are taken as stored, as Cairo and gdk-pixbuf take them.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_read_info(png, job.info);
+  const png_uint_32 w = png_get_image_width(png, job.info), h = png_get_image_height(png, job.info);
+  if (!WithinImageLimits(ImageHeader{w, h})) Refuse(job, ValueOverflow);
+  if (job.width && (w != png_uint_32(job.width) || h != png_uint_32(job.height))) Refuse(job, InvalidParameter);
+  job.width = int(w), job.height = int(h);
+  const int type = png_get_color_type(png, job.info);
+  png_set_expand(png);  // palette and grey to 8 bits, tRNS to alpha
+  png_set_scale_16(png);
+  if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  // In memory: B, G, R, A on a little-endian machine, else A, R, G, B.
+  if constexpr (std::endian::native == std::endian::little) {
+    png_set_bgr(png);
+  } else {
+    png_set_swap_alpha(png);
   }
-  for (png_uint_32 y = 0; y < image.height; ++y)
-    PremultiplyInPlace(data + std::ptrdiff_t(y) * stride, std::size_t(image.width), false);
+}
+
+// Decodes every row into job.data (made here when job.surface is wanted); leaves through the jump
+// on any fault.
+void Run(PngJob& job, bool makeSurface) {
+  ReadHeader(job);
+  const int passes = png_set_interlace_handling(job.png);
+  png_read_update_info(job.png, job.info);
+  if (png_get_rowbytes(job.png, job.info) != png_size_t(job.width) * 4) Refuse(job, InvalidParameter);
+  if (makeSurface) {
+    // Not cleared: every row is written below.
+    job.surface = NewUnclearedImageSurface(job.width, job.height, CAIRO_FORMAT_ARGB32);
+    if (!job.surface) Refuse(job, OutOfMemory);
+    job.data = cairo_image_surface_get_data(job.surface);
+    job.stride = cairo_image_surface_get_stride(job.surface);
+  }
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < job.height; ++y) png_read_row(job.png, job.data + std::ptrdiff_t(y) * job.stride, nullptr);
+  png_read_end(job.png, nullptr);  // a block cut off after its pixels fails here
+  for (int y = 0; y < job.height; ++y)
+    PremultiplyInPlace(job.data + std::ptrdiff_t(y) * job.stride, std::size_t(job.width), false);
+}
+
+// Runs the decoder with the jump target set here; false after a fault.
+bool Guarded(PngJob& job, bool makeSurface) {
+  if (setjmp(job.fault) != 0) return false;
+  job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, OnError, OnWarning);
+  if (!job.png || !(job.info = png_create_info_struct(job.png))) Refuse(job, OutOfMemory);
+  Run(job, makeSurface);
   return true;
+}
+
+bool Decode(PngJob& job, bool makeSurface) {
+  const bool decoded = Guarded(job, makeSurface);
+  png_destroy_read_struct(job.png ? &job.png : nullptr, job.info ? &job.info : nullptr, nullptr);
+  if (!decoded && job.surface) {
+    cairo_surface_destroy(job.surface);
+    job.surface = nullptr;
+  }
+  return decoded;
 }
 
 }  // namespace
 
 cairo_surface_t* DecodePngSurface(std::span<const unsigned char> bytes, Status* status) {
-  png_image image;
-  if (!BeginPng(bytes, image)) {
-    *status = InvalidParameter;
+  PngJob job;
+  job.bytes = bytes;
+  if (!Decode(job, true)) {
+    *status = job.failure;
     return nullptr;
   }
-  if (!WithinImageLimits(ImageHeader{image.width, image.height})) {
-    png_image_free(&image);
-    *status = ValueOverflow;
-    return nullptr;
-  }
-  // Not cleared: the decoder writes every pixel.
-  cairo_surface_t* s = NewUnclearedImageSurface(int(image.width), int(image.height), CAIRO_FORMAT_ARGB32);
-  if (!s) {
-    png_image_free(&image);
-    *status = OutOfMemory;
-    return nullptr;
-  }
-  if (!FinishPng(image, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s))) {
-    cairo_surface_destroy(s);
-    *status = InvalidParameter;
-    return nullptr;
-  }
-  cairo_surface_mark_dirty(s);
+  cairo_surface_mark_dirty(job.surface);
   *status = Ok;
-  return s;
+  return job.surface;
 }
 
 bool DecodePngPixels(std::span<const unsigned char> bytes, unsigned char* data, int stride, int width, int height) {
-  png_image image;
-  if (!BeginPng(bytes, image)) return false;
-  if (image.width != png_uint_32(width) || image.height != png_uint_32(height)) {
-    png_image_free(&image);
-    return false;
-  }
-  return FinishPng(image, data, stride);
+  if (width <= 0 || height <= 0) return false;
+  PngJob job;
+  job.bytes = bytes;
+  job.data = data;
+  job.stride = stride;
+  job.width = width;
+  job.height = height;
+  return Decode(job, false);
 }
 
 }  // namespace Gdiplus::detail

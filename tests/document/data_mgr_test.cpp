@@ -114,14 +114,16 @@ TEST_F(DataMgrTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const fs::path folderTarget = dir / "folder.gauge";
   fs::create_directories(folderTarget / "inside");
+  // A document that was there is left as it was; for a new one nothing was written.
+  const std::wstring leftAlone = L"The file was left as it was.", nothing = L"Nothing was written.";
   struct Case {
     fs::path path;
-    std::wstring reason;
+    std::wstring reason, outcome;
   };
   const Case cases[] = {
-      {dir / "missing" / "x.gauge", L"No such file or directory"},
-      {readOnly, L"Permission denied"},
-      {folderTarget, L"Is a directory"},
+      {dir / "missing" / "x.gauge", L"No such file or directory", nothing},
+      {readOnly, L"Permission denied", leftAlone},
+      {folderTarget, L"Is a directory", leftAlone},
   };
   int commands = 0;
   mgr.ExecuteCommand(new CountedCommand(commands));
@@ -135,6 +137,8 @@ TEST_F(DataMgrTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     const std::wstring& text = boxes.back().text;
     EXPECT_NE(text.find(c.path.wstring()), std::wstring::npos) << text;
     EXPECT_NE(text.find(c.reason), std::wstring::npos) << text;
+    EXPECT_NE(text.find(c.outcome), std::wstring::npos) << text;
+    EXPECT_EQ(text.find(c.outcome == leftAlone ? nothing : leftAlone), std::wstring::npos) << text;
     EXPECT_NE(boxes.back().type & MB_ICONERROR, 0u);
   }
   EXPECT_EQ(backend.MessageBoxCalls().size(), 3u + 2u);

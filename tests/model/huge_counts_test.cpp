@@ -9,6 +9,10 @@
 #include <string>
 
 #include "draw/scale_text.h"
+#include "model/element_kinds.h"
+#include "model/element_needles.h"
+#include "record_builder.h"
+#include "tests/support/allocations.h"
 #include "tests/support/scene.h"
 #include "model/element_readouts.h"
 #include "model/tick_labels.h"
@@ -152,6 +156,68 @@ TEST(HugeCounts, LabelsHoldToTheirPixels) {
     g.Draw();
     EXPECT_EQ(Record(*element), before) << which;
   }
+}
+
+// A layer record of a gauge file crafted for the most work: a division count of two thousand
+// million, a rectangle of 1e33 and angles and a range of 3e267, or the same with values that are
+// no numbers. Every element kind drawn in it holds its marks and label texts to what the 200 x 200
+// canvas can show (its perimeter, one pixel a mark or a character), without a large allocation.
+TEST(HugeCounts, ALayerOfHugeValuesDrawsNoMoreThanTheCanvasShows) {
+  const double nan = std::nan(""), inf = INFINITY;
+  const struct {
+    const char* what;
+    float x, width;
+    double start, sweep, minimum, span;
+  } layers[] = {
+      {"near 1e33 and 3e267", -1e33f, 2e33f, 3e267, 3e267, -3e267, 3e267},
+      {"a sweep of 3e267 from 30", 0, 1e33f, 30, 3e267, 0, 3e267},
+      {"infinite", -INFINITY, INFINITY, inf, -inf, -inf, inf},
+      {"no numbers", 0, 1e33f, nan, nan, nan, nan},
+  };
+  constexpr double kShown = 2 * (200 + 200);
+  for (const auto& l : layers) {
+    records::Bytes record;
+    record.identity(kTypeGGroupLayer, 2, kKindGroup, "ControlLayer").rect(l.x, l.x, l.width, l.width);
+    record.f64(l.start).f64(l.sweep).f64(l.minimum).f64(l.span).i32(2004318071).i32(0);
+    for (const ElementKind& kind : ElementKinds()) {
+      Gauge g(200, 200);
+      ByteStream in(record.data);
+      g.layer->Serialize(in);
+      ASSERT_EQ(g.layer->divisions, 2004318071);
+      GMember* element = g.Add(kind.make());
+      const std::size_t peak = support::PeakDuring([&] {
+        g.Draw();
+        element->DrawShadow(g.canvas.graphics);
+        element->GetHitRegion();
+      });
+      EXPECT_LT(peak, std::size_t(32) << 20) << kind.className << ", " << l.what;
+      std::size_t marks = 0, characters = 0;
+      if (auto* ticks = dynamic_cast<GMemberScalesRound*>(element)) {
+        if (auto painter = ticks->CreateTickPainter()) marks = painter->values.size();
+      } else if (auto* linear = dynamic_cast<GMemberScalesLine*>(element)) {
+        if (auto painter = linear->CreateMarkPainter(false)) marks = painter->values.size();
+      } else if (auto* round = dynamic_cast<GMemberScalesTextRound*>(element)) {
+        if (auto painter = round->CreateLabelPainter())
+          for (const auto& t : painter->texts) characters += t.size();
+      } else if (auto* line = dynamic_cast<GMemberScalesTextLine*>(element)) {
+        if (auto painter = line->CreateLabelPainter())
+          for (const auto& t : painter->texts) characters += t.size();
+      }
+      EXPECT_LE(double(marks), kShown) << kind.className << ", " << l.what;
+      EXPECT_LE(double(characters), kShown) << kind.className << ", " << l.what;
+    }
+  }
+}
+
+// A needle stored 7400 % wide and long on a 200 x 200 canvas: its mark would be a picture of
+// 14 800 x 14 800 pixels (876 MB), larger than any screen; it is not made.
+TEST(HugeCounts, AMarkLargerThanAnyScreenMakesNoPictureOfItsSize) {
+  Gauge g(200, 200);
+  auto* needle = g.Add<GMemberNeedleRound>();
+  needle->width = 7400;
+  needle->length = 7400;
+  const std::size_t peak = support::PeakDuring([&] { g.Draw(); });
+  EXPECT_LT(peak, std::size_t(32) << 20);
 }
 
 }  // namespace

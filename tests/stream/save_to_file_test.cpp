@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -189,6 +190,49 @@ TEST_F(SaveToFile, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(Read(target), "previous document");
   ExpectOnly({"doc.gauge"});
+}
+
+// Replacing another user's document as root keeps its owner and group; a user who may not give
+// the file away still saves, as their own. Each save runs in a child, which may drop root.
+TEST_F(SaveToFile, AReplacedFileKeepsItsOwnerWhereTheSystemAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to own files as another user";
+  constexpr uid_t kUser = 54321;
+  constexpr gid_t kUserGroup = 54321, kOtherGroup = 54322;
+  const ByteStream s = Stream(24);
+  // Saves in a child, as root or as kUser when asUser; the child's exit code is the result.
+  auto saveInChild = [&](const fs::path& target, bool asUser) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (asUser && (setgroups(0, nullptr) != 0 || setgid(kUserGroup) != 0 || setuid(kUser) != 0)) _exit(3);
+      _exit(s.SaveToFile(target.wstring()) != 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  auto owner = [](const fs::path& p) {
+    struct stat st {};
+    stat(p.c_str(), &st);
+    return std::pair(st.st_uid, st.st_gid);
+  };
+  fs::permissions(dir_, fs::perms(0777));
+  const fs::path byRoot = dir_ / "theirs.gauge", byUser = dir_ / "mine.gauge";
+  for (const fs::path& p : {byRoot, byUser}) {
+    Write(p, "old");
+    ASSERT_EQ(chown(p.c_str(), kUser, kOtherGroup), 0);
+    fs::permissions(p, fs::perms(0640));
+  }
+
+  ASSERT_EQ(saveInChild(byRoot, false), 0);
+  EXPECT_EQ(owner(byRoot), std::pair(kUser, kOtherGroup));
+  EXPECT_EQ(fs::status(byRoot).permissions(), fs::perms(0640));
+  EXPECT_EQ(Read(byRoot).size(), 24u);
+
+  // The user is not in the file's group, so the new file stays in the user's own.
+  ASSERT_EQ(saveInChild(byUser, true), 0);
+  EXPECT_EQ(owner(byUser), std::pair(kUser, kUserGroup));
+  EXPECT_EQ(fs::status(byUser).permissions(), fs::perms(0640));
+  EXPECT_EQ(Read(byUser).size(), 24u);
+  ExpectOnly({"theirs.gauge", "mine.gauge"});
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <tiffio.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -17,50 +16,14 @@
 
 #include "platform/gdiplus/image_codec.h"
 #include "platform/gdiplus/image_header.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's allocation hooks (its header is not always installed).
-extern "C" {
-int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
-                                              void (*)(const volatile void*));
-std::size_t __sanitizer_get_allocated_size(const volatile void*);
-}
-#define DV_WATCH_ALLOCATIONS 1
-#endif
+#include "tests/support/allocations.h"
 
 namespace Gdiplus {
 namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The most bytes held at once by allocations made while a watch is open (0 when allocations
-// cannot be seen).
-std::atomic<bool> g_watching{false};
-std::atomic<long long> g_live{0}, g_peak{0};
-
-#ifdef DV_WATCH_ALLOCATIONS
-void OnMalloc(const volatile void*, std::size_t size) {
-  if (!g_watching) return;
-  const long long live = g_live += (long long)size;
-  long long seen = g_peak;
-  while (live > seen && !g_peak.compare_exchange_weak(seen, live)) {
-  }
-}
-void OnFree(const volatile void* p) {
-  if (g_watching && p) g_live -= (long long)__sanitizer_get_allocated_size(p);
-}
-const bool g_hooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-#endif
-
-template <class F>
-std::size_t PeakDuring(F f) {
-  g_live = 0;
-  g_peak = 0;
-  g_watching = true;
-  f();
-  g_watching = false;
-  return std::size_t(g_peak.load());
-}
+using support::PeakDuring;
 
 constexpr std::size_t kSmall = std::size_t(16) << 20;  // far below any refused picture's pixels
 
@@ -139,10 +102,11 @@ TEST(PictureLimits, HeadersClaimingHugeSizesAreRefusedBeforeDecoding) {
   } cases[] = {
       {"PNG 30000 x 30000", PngClaiming(30000, 30000)},
       {"PNG 32768 x 1", PngClaiming(32768, 1)},
-      {"PNG 8193 x 8193", PngClaiming(8193, 8193)},
+      {"PNG 4097 x 4097", PngClaiming(4097, 4097)},
       {"PNG 2^31 x 2^31", PngClaiming(0x80000000u, 0x80000000u)},
       {"GIF screen 30000 x 30000", GifClaiming(30000, 30000)},
       {"GIF screen 60000 x 60000", GifClaiming(60000, 1)},
+      {"GIF screen 7710 x 7710", GifClaiming(7710, 1)},
       {"GIF frame 9000 x 9000 on a small screen", GifClaiming(10, 9000)},
       {"GIF frame 30000 x 30000 on a small screen", GifClaiming(10, 30000)},
       {"baseline JPEG 60000 x 60000", JpegFrame(0xC0, 60000, 60000, 1)},
@@ -165,6 +129,52 @@ TEST(PictureLimits, HeadersClaimingHugeSizesAreRefusedBeforeDecoding) {
   Status status = Ok;
   EXPECT_EQ(DecodePng(PngClaiming(30000, 30000), &status), nullptr);
   EXPECT_EQ(status, ValueOverflow);
+}
+
+// A whole 16 x 16 PNG with a chunk spliced in after its header that claims `claimed` bytes and
+// holds a few: the file ends long before the claim does.
+Bytes PngWithChunkClaiming(const char* type, unsigned claimed) {
+  Bitmap small(16, 16);
+  Bytes png;
+  EXPECT_TRUE(EncodePng(small, &png));
+  Writer chunk{{}, false};
+  chunk.U(claimed, 4).Text(type).Text("Comment").Raw({0}).Text("a short text").U(0, 4);
+  png.insert(png.begin() + 33, chunk.bytes.begin(), chunk.bytes.end());  // after the signature and IHDR
+  return png;
+}
+
+// A 2 x 2 BMP of 8 bits a pixel whose info header and colour table claim the given sizes.
+Bytes BmpWithInfo(unsigned headerSize, unsigned colours) {
+  Writer out;
+  out.Text("BM").U(70, 4).U(0, 4).U(54, 4).U(headerSize, 4).U(2, 4).U(2, 4).U(1, 2).U(8, 2).U(0, 4);
+  out.U(16, 4).U(2835, 4).U(2835, 4).U(colours, 4).U(0, 4).U(0, 4).U(0, 4).U(0, 4).U(0, 4);
+  return out.bytes;
+}
+
+// Decoders asked by a few bytes for an allocation the size of what they claim.
+TEST(PictureLimits, ClaimedSizesAreRefusedWithoutTheAllocation) {
+  const struct Case {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"PNG text of 992 MB", PngWithChunkClaiming("tEXt", 992u << 20)},
+      {"PNG compressed text of 992 MB", PngWithChunkClaiming("zTXt", 992u << 20)},
+      {"PNG international text of 992 MB", PngWithChunkClaiming("iTXt", 992u << 20)},
+      {"PNG Exif block of 992 MB", PngWithChunkClaiming("eXIf", 992u << 20)},
+      {"PNG colour profile of 992 MB", PngWithChunkClaiming("iCCP", 992u << 20)},
+      {"PNG private chunk of 2 GB", PngWithChunkClaiming("prVt", 0x7FFFFFFFu)},
+      {"BMP info header of 4 GB", BmpWithInfo(0xFFFFFF01u, 0)},
+      {"BMP colour table of 4 000 million colours", BmpWithInfo(56, 0xEFEFEFEFu)},
+  };
+  for (const Case& c : cases) {
+    ASSERT_LT(c.bytes.size(), 400u);
+    Status status = Ok;
+    std::unique_ptr<Bitmap> bitmap;
+    const std::size_t largest = PeakDuring([&] { bitmap = DecodeImage(c.bytes, &status); });
+    EXPECT_EQ(bitmap, nullptr) << c.what;
+    EXPECT_EQ(status, InvalidParameter) << c.what;
+    EXPECT_LT(largest, kSmall) << c.what;
+  }
 }
 
 Bytes Saved(GdkPixbuf* p, const char* type) {
@@ -267,7 +277,7 @@ TEST_F(PictureFiles, PathsThatAreNotPictureFilesAreRefusedWithAReason) {
       {"a folder", dir_ / "folder.png", AccessDenied, "it is a folder"},
       {"a FIFO", dir_ / "fifo.png", AccessDenied, "it is not a regular file"},
       {"a device", "/dev/zero", AccessDenied, "it is not a regular file"},
-      {"200 MB that is no picture", Sparse("big.png", Bytes{'n', 'o', 't'}, 200u << 20), UnknownImageFormat,
+      {"60 MB that is no picture", Sparse("big.png", Bytes{'n', 'o', 't'}, 60u << 20), UnknownImageFormat,
        "it is not a BMP, JPEG, GIF, PNG or TIFF picture"},
       {"a PNG signature on 300 MB", Sparse("huge.png", PngClaiming(16, 16), 300u << 20), OutOfMemory,
        "the file is too large for a picture"},
