@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/constants.h"
+#include "platform/win/input.h"
 #include "platform/win/state.h"
 #include "platform/win/window.h"
 
@@ -33,7 +34,9 @@ Clipboard& Clip() {
 // Disables the owner's top-level while a system dialog runs, like the platform's modal dialogs.
 class OwnerDisabler {
  public:
-  explicit OwnerDisabler(HWND owner) : root_(owner ? GetAncestor(owner, GA_ROOT) : nullptr) {
+  // Without an owner the dialog stands over the active window (the backend parents it there),
+  // which is then disabled the same way.
+  explicit OwnerDisabler(HWND owner) : root_(GetAncestor(owner ? owner : GetActiveWindow(), GA_ROOT)) {
     if (root_ && IsWindowEnabled(root_)) EnableWindow(root_, FALSE);
     else root_ = nullptr;
   }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up under a window manager, many times: on a private Xvfb with openbox, start the designer,
+# click the Design tab as soon as the window shows, check that the page changed, and close it with
+# its close button (exit code 0). Any launch whose window ignores the click fails the test.
+#   startup_clicks.sh DRAVIMONT SHOT_TOOL [LAUNCHES]
+set -uo pipefail
+dravimont=$(realpath "$1")
+shot_tool=$(realpath "$2")
+launches=${3:-20}
+source "$(dirname "$0")/e2e_lib.sh"
+
+work=$(mktemp -d)
+shots=$work/shots
+mkdir -p "$shots"
+app=
+keep=0
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  stop_display
+  if [ "$keep" = 1 ]; then echo "startup: screenshots and logs kept in $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "startup: FAILED: $*" >&2
+  keep=1
+  shoot failure >/dev/null 2>&1
+  [ -f "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
+
+start_display wm
+for run in $(seq 1 "$launches"); do
+  # The pointer waits away from where the window opens, as a user's would.
+  xdotool mousemove 5 5
+  (cd "$work" && HOME="$work" exec "$dravimont") >"$work/app.log" 2>&1 &
+  app=$!
+  find_window
+  xdotool mousemove "$((wx + 490))" "$((wy + 578))" click 1
+  changed=0
+  for _ in $(seq 1 50); do
+    s=$(shoot "run$run") || fail "no screenshot"
+    if design_selected "$s"; then changed=1; break; fi
+    rm -f "$s" "$shots"/*"run$run.png"
+    sleep 0.2
+  done
+  [ "$changed" = 1 ] || fail "launch $run: the window ignored the click on the Design tab"
+  click 969 12
+  wait_exit 15 || fail "launch $run: the designer did not end within 15 s of the close button"
+  [ "$code" = 0 ] || fail "launch $run: the designer ended with code $code"
+  rm -f "$work"/*.xwd "$shots"/*
+  echo "startup: launch $run took the click and closed"
+done
+echo "startup: $launches of $launches launches took the click"
