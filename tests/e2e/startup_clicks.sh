@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Start-up under a window manager, many times: on a private Xvfb with openbox, start the designer,
 # click the Design tab as soon as the window shows, check that the page changed, and close it with
-# its close button (exit code 0). Any launch whose window ignores the click fails the test.
+# its close button (exit code 0, so no leak under the sanitizers). Any launch whose window ignores
+# the click fails the test.
 #   startup_clicks.sh DRAVIMONT SHOT_TOOL [LAUNCHES]
 set -uo pipefail
 dravimont=$(realpath "$1")
 shot_tool=$(realpath "$2")
 launches=${3:-20}
 source "$(dirname "$0")/e2e_lib.sh"
+# GTK's settings as on a desktop (dconf, reached through D-Bus): a leak of the libraries there
+# must not fail the sanitizer build's exit code, a leak of ours must.
+unset GSETTINGS_BACKEND
 
 work=$(mktemp -d)
 shots=$work/shots

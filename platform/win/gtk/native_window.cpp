@@ -129,6 +129,7 @@ NativeWindow::~NativeWindow() {
   gtk_widget_destroy(widget_);
   g_object_unref(widget_);
   if (composed_) cairo_surface_destroy(composed_);
+  if (beneath_) cairo_surface_destroy(beneath_);
 }
 
 RECT NativeWindow::NativeRect(const RECT& r) const {
@@ -178,9 +179,22 @@ void NativeWindow::Show(bool show, bool activate) {
   // A layered window without a compositing manager takes its shape before it maps, so that it
   // never shows as a black box.
   if (Layered() && !composited_) Compose();
+  // A popup may turn layered only once shown: what it covers is kept before it maps.
+  if (overrideRedirect_ && !composited_ && !gtk_widget_get_visible(widget_)) TakeBeneath();
   gtk_window_set_focus_on_map(Window(), activate ? TRUE : FALSE);
   gtk_widget_show(widget_);
   if (activate && !overrideRedirect_) gtk_window_present(Window());
+}
+
+void NativeWindow::TakeBeneath() {
+  if (beneath_) cairo_surface_destroy(beneath_);
+  beneath_ = nullptr;
+  const RECT n = NativeRect(rect_);
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), n.left, n.top,
+                                               std::max<LONG>(1, n.right - n.left), std::max<LONG>(1, n.bottom - n.top));
+  if (!shot) return;
+  beneath_ = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
+  g_object_unref(shot);
 }
 
 void NativeWindow::SetShape(const Region* regionOrNull) {
@@ -255,7 +269,10 @@ gboolean NativeWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer p) {
   self->Compose();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   if (!self->composed_ || !(self->Layered() && self->composited_)) {
-    cairo_set_source_rgb(cr, 0, 0, 0);  // a window that is not layered is opaque
+    // A window that is not layered is opaque; a layered one without a compositing manager
+    // shows its translucent pixels over what was beneath it.
+    if (self->beneath_ && self->Layered()) cairo_set_source_surface(cr, self->beneath_, 0, 0);
+    else cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }

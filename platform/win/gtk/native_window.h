@@ -54,6 +54,7 @@ class NativeWindow {
   // Composes the layer's surface again when it changed, and reshapes by its alpha when needed.
   void Compose();
   void ApplyShape();
+  void TakeBeneath();
   // Button state the layer was told of, brought in line with the pointer's (a desktop move
   // swallows the release).
   void SyncButtons(guint state, POINT screen);
@@ -73,6 +74,9 @@ class NativeWindow {
   RECT frame_{};  // the layer's frame around the client area (decorated windows; else empty)
   std::unique_ptr<Region> region_;
   cairo_surface_t* composed_ = nullptr;
+  // Without a compositing manager: the screen beneath a layered window as it was when the window
+  // was shown; its translucent pixels are blended over it.
+  cairo_surface_t* beneath_ = nullptr;
   bool dirty_ = true;
   bool alphaShaped_ = false;    // the current shape was cut from the alpha mask
   std::deque<POINT> expectedMoves_;  // positions the program asked for, not yet confirmed

@@ -23,8 +23,8 @@ namespace {
 
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kBlue = 0x0000FF;
 
-// Paints the client area: an opaque colour, or (round) a disc of it on transparent pixels.
-Handler Painter(uint32_t rgb, bool round = false) {
+// Paints the client area: a colour of that opacity, or (round) a disc of it on transparent pixels.
+Handler Painter(uint32_t rgb, bool round = false, double alpha = 1) {
   return [=](HWND h, UINT m, WPARAM, LPARAM, bool& handled) {
     handled = m == WM_PAINT || m == WM_ERASEBKGND;
     if (m == WM_ERASEBKGND) return LRESULT{TRUE};
@@ -37,7 +37,8 @@ Handler Painter(uint32_t rgb, bool round = false) {
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
     cairo_paint(cr);
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
     if (round) cairo_arc(cr, c.right / 2.0, c.bottom / 2.0, c.right / 2.0, 0, 6.2832);
     else cairo_rectangle(cr, 0, 0, c.right, c.bottom);
     cairo_fill(cr);
@@ -135,6 +136,20 @@ TEST_F(OnDisplay, ALayeredPopupShowsWhatIsBelowThroughItsTransparentCorners) {
   EXPECT_EQ(ScreenAt(101, 81), kGreen);
   EXPECT_EQ(ScreenAt(198, 178), kGreen);
   EXPECT_EQ(ScreenAt(150, 82), kBlue);
+}
+
+TEST_F(OnDisplay, ATranslucentLayeredPopupShowsWhatIsBelowDimmedNotBlack) {
+  HWND under = Make(nullptr, {0, 0, 400, 300}, kPopup, Painter(kGreen));
+  ASSERT_TRUE(ShowsAt(10, 10, kGreen));
+  // Half-opaque black, as the list popup's well.
+  Make(under, {100, 80, 200, 180}, kPopup, Painter(0x000000, false, 0.5), 0, 0, WS_EX_LAYERED);
+  uint32_t seen = 0;
+  RunUntil([&] {
+    seen = ScreenAt(150, 130);
+    return seen != kGreen;
+  });
+  EXPECT_EQ(seen & 0xFF00FF, 0u);
+  EXPECT_NEAR(static_cast<int>((seen >> 8) & 0xFF), 0x80, 8) << std::hex << seen;
 }
 
 TEST_F(OnDisplay, ALayeredPopupOpenedWhileTheButtonIsHeldShowsItsPixels) {
