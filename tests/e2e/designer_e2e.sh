@@ -191,6 +191,38 @@ save after-undo.gauge
 cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
 step "element added and undone; the saved documents show both"
 
+# about_place: the About box's client area on the screen as ax, ay (xwininfo, which counts a
+# window manager's frame right).
+about_place() {
+  local info
+  info=$(xwininfo -id "$about")
+  ax=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  ay=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+}
+# --- the About box (the help button at the bottom right): found by its title; under a window
+# manager it has the desktop's frame and moves with it. OK (355, 192 in it) closes it wherever it is.
+click 960 577
+about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About Dravimont - ' | head -n 1) ||
+  fail "no About box with its title after the help button"
+sleep 0.5
+about_place
+if [ -n "$under_wm" ]; then
+  xdotool mousemove "$((ax + 100))" "$((ay - 8))" mousedown 1 sleep 0.2 mousemove "$((ax + 50))" "$((ay - 40))" \
+    sleep 0.2 mousemove "$((ax))" "$((ay - 88))" sleep 0.2 mouseup 1
+  sleep 0.5
+  from="$ax,$ay"
+  about_place
+  [ "$ax,$ay" = "$((${from%,*} - 100)),$((${from#*,} - 80))" ] || fail "the About box did not move with its title bar (from $from to $ax,$ay)"
+fi
+shoot about >/dev/null
+xdotool mousemove "$((ax + 355))" "$((ay + 192))" click 1
+for _ in $(seq 1 30); do
+  xdotool search --onlyvisible --name '^About Dravimont - ' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^About Dravimont - ' >/dev/null 2>&1 && fail "OK did not close the About box"
+step "About box shown with its title${under_wm:+, moved} and closed with OK"
+
 # --- close with the close button: the process ends with 0 within a few seconds
 click 969 12
 wait_exit 5 || fail "the designer did not end within 5 s of the close button"

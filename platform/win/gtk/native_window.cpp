@@ -118,6 +118,15 @@ NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, Gt
   g_signal_connect(widget_, "window-state-event", G_CALLBACK(OnWindowState), this);
   Move(rect_);
   gtk_widget_realize(widget_);
+  if (decorated_) {
+    // The frame offers what the window's style has, no more (no maximise on a fixed dialog).
+    int f = GDK_FUNC_MOVE;
+    if (info.style & WS_SYSMENU) f |= GDK_FUNC_CLOSE;
+    if (info.style & WS_MINIMIZEBOX) f |= GDK_FUNC_MINIMIZE;
+    if (info.style & WS_MAXIMIZEBOX) f |= GDK_FUNC_MAXIMIZE;
+    if (info.style & WS_THICKFRAME) f |= GDK_FUNC_RESIZE;
+    gdk_window_set_functions(gtk_widget_get_window(widget_), static_cast<GdkWMFunction>(f));
+  }
   if (!info.className.empty()) {
     const char* program = g_get_prgname();
     SetWindowClassHint(gtk_widget_get_window(widget_), program ? program : "", sys::ToUtf8(info.className).c_str());
