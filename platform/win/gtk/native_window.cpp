@@ -67,6 +67,7 @@ cairo_region_t* AlphaRegion(cairo_surface_t* s) {
 NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, GtkWindow* owner, bool composited)
     : backend_(backend),
       hwnd_(info.hwnd),
+      owner_(info.owner),
       overrideRedirect_(owner && (info.style & WS_POPUP) && !(info.style & WS_CAPTION)),
       composited_(composited),
       rect_(info.rect),
@@ -190,6 +191,9 @@ void NativeWindow::Show(bool show, bool activate) {
   if (Layered() && !composited_) Compose();
   // A popup may turn layered only once shown: what it covers is kept before it maps.
   if (overrideRedirect_ && !composited_ && !gtk_widget_get_visible(widget_)) TakeBeneath();
+  // A dialog shown over its disabled owner runs modally: the window manager then sends the
+  // owner's clicks and focus to it.
+  if (decorated_ && owner_ && Gdk()) gdk_window_set_modal_hint(Gdk(), IsWindowEnabled(owner_) ? FALSE : TRUE);
   gtk_window_set_focus_on_map(Window(), activate ? TRUE : FALSE);
   gtk_widget_show(widget_);
   if (activate && !overrideRedirect_) gtk_window_present(Window());

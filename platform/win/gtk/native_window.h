@@ -66,6 +66,7 @@ class NativeWindow {
 
   GtkBackend& backend_;
   HWND hwnd_;
+  HWND owner_;
   GtkWidget* widget_;
   bool overrideRedirect_;
   bool composited_;
