@@ -91,7 +91,9 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::path(path), ec)) {
         const std::wstring text = path.substr(nameAt) + L" already exists.\nDo you want to replace it?";
-        if (win::GetBackend().RunMessageBox(ofn->hwndOwner, text, req.title, MB_YESNO | MB_ICONWARNING) != IDYES) {
+        // Titled as the chooser it answers (which is "Save As" when the program gives none).
+        const std::wstring caption = req.title.empty() ? L"Save As" : req.title;
+        if (win::GetBackend().RunMessageBox(ofn->hwndOwner, text, caption, MB_YESNO | MB_ICONWARNING) != IDYES) {
           req.initialFile = path;  // ask again, like the platform's dialog that stays open
           continue;
         }

@@ -15,25 +15,7 @@ under_wm=
 [ "${3:-}" = --wm ] && under_wm=wm
 source "$(dirname "$0")/e2e_lib.sh"
 
-work=$(mktemp -d)
-shots=${DV_E2E_SHOTS:-$work/shots}
-mkdir -p "$shots"
-app=
-keep=0
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  stop_display
-  if [ "$keep" = 1 ]; then echo "e2e: screenshots and files kept in $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "e2e: FAILED: $*" >&2
-  keep=1
-  shoot failure >/dev/null 2>&1
-  [ -f "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
-step() { echo "e2e: $*"; }
+use_work e2e "${DV_E2E_SHOTS:-}"
 
 # --- the display
 start_display $under_wm

@@ -1,10 +1,35 @@
 # Shared by the end-to-end scripts (sourced): a private Xvfb (1280 x 1024), optionally with the
 # openbox window manager, the designer's window, clicks, screenshots and pixel checks.
-# The caller sets dravimont, shot_tool, work (a temporary folder) and shots, and defines fail.
+# The caller sets dravimont and shot_tool, then calls use_work.
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY
 xvfb=
 wm=
+app=
+keep=0
+
+# use_work NAME [SHOTS]: a temporary folder (work) for screenshots (in SHOTS, else work/shots) and
+# logs, removed at exit unless a check failed; messages start with NAME.
+use_work() {
+  name=$1
+  work=$(mktemp -d)
+  shots=${2:-$work/shots}
+  mkdir -p "$shots"
+  trap cleanup EXIT
+}
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  stop_display
+  if [ "$keep" = 1 ]; then echo "$name: screenshots and files kept in $work" >&2; else rm -rf "$work"; fi
+}
+fail() {
+  echo "$name: FAILED: $*" >&2
+  keep=1
+  shoot failure >/dev/null 2>&1
+  [ -f "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
+  exit 1
+}
+step() { echo "$name: $*"; }
 
 # start_display [wm]: a new Xvfb as DISPLAY; with "wm", openbox runs on it and manages windows.
 start_display() {

@@ -13,24 +13,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 # must not fail the sanitizer build's exit code, a leak of ours must.
 unset GSETTINGS_BACKEND
 
-work=$(mktemp -d)
-shots=$work/shots
-mkdir -p "$shots"
-app=
-keep=0
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  stop_display
-  if [ "$keep" = 1 ]; then echo "startup: screenshots and logs kept in $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "startup: FAILED: $*" >&2
-  keep=1
-  shoot failure >/dev/null 2>&1
-  [ -f "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
+use_work startup
 
 start_display wm
 for run in $(seq 1 "$launches"); do
@@ -52,6 +35,6 @@ for run in $(seq 1 "$launches"); do
   wait_exit 15 || fail "launch $run: the designer did not end within 15 s of the close button"
   [ "$code" = 0 ] || fail "launch $run: the designer ended with code $code"
   rm -f "$work"/*.xwd "$shots"/*
-  echo "startup: launch $run took the click and closed"
+  step "launch $run took the click and closed"
 done
-echo "startup: $launches of $launches launches took the click"
+step "$launches of $launches launches took the click"

@@ -10,10 +10,6 @@
 #include "platform/sys/utf.h"
 #include "tests/platform/win/gtk/display_fixture.h"
 
-// Last: X11's headers define macros (None, Status, ...) that the layer's names would meet.
-#include <X11/Xlib.h>
-#include <gdk/gdkx.h>
-
 namespace wintest {
 namespace {
 
@@ -54,20 +50,6 @@ class LogCatcher {
     return current;
   }
 };
-
-// The window manager's close: WM_DELETE_WINDOW sent to the window.
-void SendWindowManagerClose(GdkWindow* g) {
-  Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = GDK_WINDOW_XID(g);
-  ev.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x, GDK_WINDOW_XID(g), False, NoEventMask, &ev);
-  XFlush(x);
-}
 
 void PressEscape(GtkWidget* window) {
   GdkDisplay* display = gdk_display_get_default();

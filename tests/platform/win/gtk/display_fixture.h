@@ -81,3 +81,25 @@ class OnDisplay : public ::testing::Test {
 };
 
 }  // namespace wintest
+
+// Last: X11's headers define macros (None, Status, ...) that the layer's names would meet.
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+
+namespace wintest {
+
+// The window manager's close: WM_DELETE_WINDOW sent to the window.
+inline void SendWindowManagerClose(GdkWindow* g) {
+  Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = GDK_WINDOW_XID(g);
+  ev.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  ev.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, GDK_WINDOW_XID(g), False, NoEventMask, &ev);
+  XFlush(x);
+}
+
+}  // namespace wintest

@@ -242,16 +242,7 @@ TEST_F(OnDisplay, TheWindowManagerClosingTheMainWindowRunsTheNormalShutDown) {
   });
   GdkWindow* g = gtk_widget_get_window(GTK_WIDGET(backend->WindowOf(frame)));
   ASSERT_TRUE(RunUntil([&] { return gdk_window_is_viewable(g); }));
-  Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = GDK_WINDOW_XID(g);
-  ev.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x, GDK_WINDOW_XID(g), False, NoEventMask, &ev);
-  XFlush(x);
+  SendWindowManagerClose(g);
   HWND guard = Make(nullptr, {200, 0, 210, 10}, kPopup, [](HWND, UINT m, WPARAM, LPARAM, bool& handled) {
     handled = m == WM_TIMER;
     if (handled) PostQuitMessage(99);  // the close never came
