@@ -640,7 +640,12 @@ void win::NotifyNativeMoved(HWND topLevel, POINT screenTopLeft) {
   w->rect = RECT{screenTopLeft.x, screenTopLeft.y, screenTopLeft.x + width, screenTopLeft.y + height};
 }
 
-void win::NotifyNativeCloseRequest(HWND topLevel) { PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0); }
+void win::NotifyNativeCloseRequest(HWND topLevel) {
+  // A window disabled while a modal dialog it owns runs cannot be closed from outside either:
+  // its close would pull the window away under the dialog's loop.
+  if (!IsWindowEnabled(topLevel)) return;
+  PostMessageW(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 void win::NotifyNativeActivated(HWND topLevel) {
   RawInput ev;

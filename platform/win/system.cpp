@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/constants.h"
+#include "platform/win/input.h"
 #include "platform/win/state.h"
 #include "platform/win/window.h"
 
@@ -33,7 +34,9 @@ Clipboard& Clip() {
 // Disables the owner's top-level while a system dialog runs, like the platform's modal dialogs.
 class OwnerDisabler {
  public:
-  explicit OwnerDisabler(HWND owner) : root_(owner ? GetAncestor(owner, GA_ROOT) : nullptr) {
+  // Without an owner the dialog stands over the active window (the backend parents it there),
+  // which is then disabled the same way.
+  explicit OwnerDisabler(HWND owner) : root_(GetAncestor(owner ? owner : GetActiveWindow(), GA_ROOT)) {
     if (root_ && IsWindowEnabled(root_)) EnableWindow(root_, FALSE);
     else root_ = nullptr;
   }
@@ -88,7 +91,9 @@ BOOL RunFileDialog(OPENFILENAMEW* ofn, bool save) {
       std::error_code ec;
       if (std::filesystem::exists(std::filesystem::path(path), ec)) {
         const std::wstring text = path.substr(nameAt) + L" already exists.\nDo you want to replace it?";
-        if (win::GetBackend().RunMessageBox(ofn->hwndOwner, text, req.title, MB_YESNO | MB_ICONWARNING) != IDYES) {
+        // Titled as the chooser it answers (which is "Save As" when the program gives none).
+        const std::wstring caption = req.title.empty() ? L"Save As" : req.title;
+        if (win::GetBackend().RunMessageBox(ofn->hwndOwner, text, caption, MB_YESNO | MB_ICONWARNING) != IDYES) {
           req.initialFile = path;  // ask again, like the platform's dialog that stays open
           continue;
         }

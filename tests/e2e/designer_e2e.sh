@@ -5,63 +5,21 @@
 # pick the needle's style in its page's popup and undo it, turn the tick marks' minor ticks on and
 # undo it, open the live view, add an element, undo it, save through the file chooser (before and
 # after each change and its undo) and close with the close button.
-#   designer_e2e.sh DRAVIMONT SHOT_TOOL
+#   designer_e2e.sh DRAVIMONT SHOT_TOOL [--wm]
+# With --wm the walk runs under the openbox window manager.
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
 # kept when a check fails.
 set -uo pipefail
 dravimont=$(realpath "$1")
 shot_tool=$(realpath "$2")
-export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
-unset WAYLAND_DISPLAY
+under_wm=
+[ "${3:-}" = --wm ] && under_wm=wm
+source "$(dirname "$0")/e2e_lib.sh"
 
-work=$(mktemp -d)
-shots=${DV_E2E_SHOTS:-$work/shots}
-mkdir -p "$shots"
-xvfb=
-app=
-keep=0
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  if [ "$keep" = 1 ]; then echo "e2e: screenshots and files kept in $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "e2e: FAILED: $*" >&2
-  keep=1
-  shoot failure >/dev/null 2>&1
-  [ -f "$work/app.log" ] && { echo "--- program output" >&2; tail -n 40 "$work/app.log" >&2; }
-  exit 1
-}
-step() { echo "e2e: $*"; }
+use_work e2e "${DV_E2E_SHOTS:-}"
 
 # --- the display
-mkfifo "$work/displayfd"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/displayfd" 2>"$work/xvfb.log" &
-xvfb=$!
-read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
-
-# shoot NAME: a screenshot of the whole screen as $shots/NN-NAME.png; prints the xwd path.
-shoot() {
-  local name
-  name=$(printf '%02d-%s' "$(($(ls "$shots" | wc -l) + 1))" "$1")
-  xwd -root -silent -out "$work/$name.xwd" || return 1
-  "$shot_tool" png "$work/$name.xwd" "$shots/$name.png" >/dev/null 2>&1
-  echo "$work/$name.xwd"
-}
-click() {  # click X Y (window coordinates)
-  xdotool mousemove "$((wx + $1))" "$((wy + $2))" click 1
-  sleep 0.4
-}
-luma() {  # luma XWD X Y (window coordinates): 0-255
-  local hex
-  hex=$("$shot_tool" pixel "$1" "$((wx + $2))" "$((wy + $3))") || { echo 0; return; }
-  echo $(((16#${hex:0:2} * 3 + 16#${hex:2:2} * 6 + 16#${hex:4:2}) / 10))
-}
-colours() {  # colours XWD X Y W H (window coordinates): distinct colours in the rectangle
-  "$shot_tool" stats "$1" "$((wx + $2))" "$((wy + $3))" "$4" "$5" | awk '{print $2}'
-}
+start_display $under_wm
 # The undo (27 x 23 at 280, 565) and redo (26 x 23 at 307, 565) arrows are dark when enabled.
 undo_enabled() { [ "$(luma "$1" 290 576)" -lt 110 ]; }
 redo_enabled() { [ "$(luma "$1" 322 576)" -lt 110 ]; }
@@ -112,11 +70,7 @@ check_document() {
 step "starting $dravimont"
 (cd "$work" && HOME="$work" exec "$dravimont") >"$work/app.log" 2>&1 &
 app=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --class '^Dravimont$' | head -n 1) ||
-  fail "no visible window of class Dravimont"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-wx=$X
-wy=$Y
+find_window
 step "window $wid at $wx,$wy size ${WIDTH}x$HEIGHT"
 [ "$WIDTH" = 980 ] && [ "$HEIGHT" = 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not 980x600"
 [ "$wx" = 150 ] && [ "$wy" = 212 ] || fail "the window is at $wx,$wy, not centred at 150,212"
@@ -136,6 +90,7 @@ undo_enabled "$s" && fail "undo is enabled on the gallery page"
 # --- the design page: the whole gauge in the lower preview on the right
 click 490 578
 s=$(shoot design)
+design_selected "$s" || fail "the design tab did not take the click"
 n=$(colours "$s" 784 361 185 185)
 [ "${n:-0}" -gt 50 ] || fail "the design page's gauge preview is empty ($n colours)"
 step "design page shows the gauge ($n colours in its preview)"
@@ -264,16 +219,41 @@ save after-undo.gauge
 cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
 step "element added and undone; the saved documents show both"
 
+# about_place: the About box's client area on the screen as ax, ay (xwininfo, which counts a
+# window manager's frame right).
+about_place() {
+  local info
+  info=$(xwininfo -id "$about")
+  ax=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  ay=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+}
+# --- the About box (the help button at the bottom right): found by its title; under a window
+# manager it has the desktop's frame and moves with it. OK (355, 192 in it) closes it wherever it is.
+click 960 577
+about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About Dravimont - ' | head -n 1) ||
+  fail "no About box with its title after the help button"
+sleep 0.5
+about_place
+if [ -n "$under_wm" ]; then
+  xdotool mousemove "$((ax + 100))" "$((ay - 8))" mousedown 1 sleep 0.2 mousemove "$((ax + 50))" "$((ay - 40))" \
+    sleep 0.2 mousemove "$((ax))" "$((ay - 88))" sleep 0.2 mouseup 1
+  sleep 0.5
+  from="$ax,$ay"
+  about_place
+  [ "$ax,$ay" = "$((${from%,*} - 100)),$((${from#*,} - 80))" ] || fail "the About box did not move with its title bar (from $from to $ax,$ay)"
+fi
+shoot about >/dev/null
+xdotool mousemove "$((ax + 355))" "$((ay + 192))" click 1
+for _ in $(seq 1 30); do
+  xdotool search --onlyvisible --name '^About Dravimont - ' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+xdotool search --onlyvisible --name '^About Dravimont - ' >/dev/null 2>&1 && fail "OK did not close the About box"
+step "About box shown with its title${under_wm:+, moved} and closed with OK"
+
 # --- close with the close button: the process ends with 0 within a few seconds
 click 969 12
-for _ in $(seq 1 50); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the designer did not end within 5 s of the close button"
-wait "$app"
-code=$?
-app=
+wait_exit 5 || fail "the designer did not end within 5 s of the close button"
 [ "$code" = 0 ] || fail "the designer ended with code $code"
 step "closed with exit code 0"
 exit 0

@@ -13,7 +13,9 @@ namespace win::gtk {
 namespace {
 
 // Shows the dialog and runs the layer's message loop until it answers. A quit message met on
-// the way closes it (as cancelled) and stays pending for the program's own loop.
+// the way closes it (as cancelled) and stays pending for the program's own loop. Escape and the
+// window manager's close answer GTK_RESPONSE_DELETE_EVENT; the dialog lives on until the
+// caller destroys it (GTK would destroy it on the delete event).
 int RunModal(GtkWidget* dialog) {
   struct State {
     int response = GTK_RESPONSE_NONE;
@@ -25,6 +27,7 @@ int RunModal(GtkWidget* dialog) {
     s->done = true;
     PostMessageW(nullptr, WM_NULL, 0, 0);  // ends the wait in GetMessageW
   }), &state);
+  const gulong keep = g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_true), nullptr);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_window_present(GTK_WINDOW(dialog));
   MSG m;
@@ -37,6 +40,7 @@ int RunModal(GtkWidget* dialog) {
     DispatchMessageW(&m);
   }
   g_signal_handler_disconnect(dialog, id);
+  g_signal_handler_disconnect(dialog, keep);
   return state.done ? state.response : GTK_RESPONSE_CANCEL;
 }
 
@@ -115,7 +119,8 @@ GtkMessageType MessageTypeOf(UINT type) {
 
 }  // namespace
 
-std::optional<std::wstring> RunFileChooser(const FileDialogRequest& request, GtkWindow* parent) {
+std::optional<std::wstring> RunFileChooser(const FileDialogRequest& request, GtkWindow* parent,
+                                           std::string& saveFolder) {
   const std::string title = request.title.empty() ? (request.save ? "Save As" : "Open") : sys::ToUtf8(request.title);
   GtkWidget* dialog = gtk_file_chooser_dialog_new(
       title.c_str(), parent, request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
@@ -123,10 +128,20 @@ std::optional<std::wstring> RunFileChooser(const FileDialogRequest& request, Gtk
   auto* chooser = GTK_FILE_CHOOSER(dialog);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
   AddFilters(chooser, request);
+  // Without a folder of the program's, a save opens where the user saved last, else at home
+  // (not in the working directory, which is wherever the program was started from).
+  const bool ownFolder = !request.initialDir.empty() || request.initialFile.find(L'/') != std::wstring::npos;
+  if (request.save && !ownFolder)
+    gtk_file_chooser_set_current_folder(chooser, saveFolder.empty() ? g_get_home_dir() : saveFolder.c_str());
   SetInitialPath(chooser, request);
   std::optional<std::wstring> chosen;
   if (RunModal(dialog) == GTK_RESPONSE_ACCEPT) {
     if (gchar* name = gtk_file_chooser_get_filename(chooser)) {
+      if (request.save) {
+        gchar* folder = g_path_get_dirname(name);
+        saveFolder = folder;
+        g_free(folder);
+      }
       if (gchar* utf8 = g_filename_to_utf8(name, -1, nullptr, nullptr, nullptr)) {
         chosen = sys::FromUtf8(utf8);
         g_free(utf8);

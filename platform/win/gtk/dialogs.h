@@ -11,8 +11,10 @@
 namespace win::gtk {
 
 // The chosen path, nullopt when cancelled. The layer adds the default extension and asks
-// before overwriting.
-std::optional<std::wstring> RunFileChooser(const FileDialogRequest& request, GtkWindow* parent);
+// before overwriting. saveFolder is the folder of the last path chosen to save to ("" before
+// the first); a save without a folder of its own opens there, else in the home folder.
+std::optional<std::wstring> RunFileChooser(const FileDialogRequest& request, GtkWindow* parent,
+                                           std::string& saveFolder);
 // The pressed button as IDOK, IDCANCEL, IDYES, ...; closing the dialog answers like its
 // Cancel (or No, or OK when that is the only) button.
 int RunMessageDialog(GtkWindow* parent, const std::wstring& text, const std::wstring& caption, UINT type);

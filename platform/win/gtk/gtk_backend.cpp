@@ -299,7 +299,7 @@ std::optional<std::wstring> GtkBackend::GetClipboardText() {
 
 std::optional<std::wstring> GtkBackend::RunFileDialog(const FileDialogRequest& request) {
   if (!OnGtkThread()) return std::nullopt;
-  return RunFileChooser(request, request.owner ? WindowOf(request.owner) : WindowOf(GetActiveWindow()));
+  return RunFileChooser(request, request.owner ? WindowOf(request.owner) : WindowOf(GetActiveWindow()), saveFolder_);
 }
 
 int GtkBackend::RunMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {

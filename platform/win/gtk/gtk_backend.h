@@ -87,6 +87,7 @@ class GtkBackend : public Backend {
   HWND grab_ = nullptr;
   HWND focused_ = nullptr;  // the top-level holding the X focus at the last sync
   guint focusIdle_ = 0;
+  std::string saveFolder_;  // where the user saved last in this run
   Backend* previous_ = nullptr;
 };
 

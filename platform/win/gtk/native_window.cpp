@@ -1,6 +1,7 @@
 #include "platform/win/gtk/native_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sys/utf.h"
 #include "platform/win/constants.h"
@@ -27,6 +28,12 @@ constexpr guint MaskOf(MouseButton b) {
 }
 
 POINT RootPoint(double x, double y) { return POINT{static_cast<LONG>(x), static_cast<LONG>(y)}; }
+
+// The top-left corner of the event's window on the screen.
+template <typename Event>
+POINT OriginOf(const Event* ev) {
+  return POINT{static_cast<LONG>(std::lround(ev->x_root - ev->x)), static_cast<LONG>(std::lround(ev->y_root - ev->y))};
+}
 
 // The pixels of a w x h window for which covered(x, y) holds, as rows of runs.
 template <typename Covered>
@@ -60,13 +67,23 @@ cairo_region_t* AlphaRegion(cairo_surface_t* s) {
 NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, GtkWindow* owner, bool composited)
     : backend_(backend),
       hwnd_(info.hwnd),
+      owner_(info.owner),
       overrideRedirect_(owner && (info.style & WS_POPUP) && !(info.style & WS_CAPTION)),
       composited_(composited),
-      rect_(info.rect) {
+      rect_(info.rect),
+      decorated_(!overrideRedirect_ && (info.style & WS_CAPTION) == WS_CAPTION) {
   widget_ = gtk_window_new(overrideRedirect_ ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
   g_object_ref_sink(widget_);
   GtkWindow* w = Window();
-  gtk_window_set_decorated(w, FALSE);
+  gtk_window_set_decorated(w, decorated_);
+  if (decorated_) {
+    RECT outer{0, 0, 0, 0};
+    AdjustWindowRectEx(&outer, info.style, FALSE, info.exStyle);
+    frame_ = RECT{-outer.left, -outer.top, outer.right, outer.bottom};
+    // Positions are the client area's, wherever the window manager's frame goes.
+    gtk_window_set_gravity(w, GDK_GRAVITY_STATIC);
+    gtk_window_set_resizable(w, (info.style & WS_THICKFRAME) ? TRUE : FALSE);
+  }
   gtk_widget_set_app_paintable(widget_, TRUE);
   if (composited_) {
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget_)))
@@ -102,6 +119,15 @@ NativeWindow::NativeWindow(GtkBackend& backend, const NativeWindowInfo& info, Gt
   g_signal_connect(widget_, "window-state-event", G_CALLBACK(OnWindowState), this);
   Move(rect_);
   gtk_widget_realize(widget_);
+  if (decorated_) {
+    // The frame offers what the window's style has, no more (no maximise on a fixed dialog).
+    int f = GDK_FUNC_MOVE;
+    if (info.style & WS_SYSMENU) f |= GDK_FUNC_CLOSE;
+    if (info.style & WS_MINIMIZEBOX) f |= GDK_FUNC_MINIMIZE;
+    if (info.style & WS_MAXIMIZEBOX) f |= GDK_FUNC_MAXIMIZE;
+    if (info.style & WS_THICKFRAME) f |= GDK_FUNC_RESIZE;
+    gdk_window_set_functions(gtk_widget_get_window(widget_), static_cast<GdkWMFunction>(f));
+  }
   if (!info.className.empty()) {
     const char* program = g_get_prgname();
     SetWindowClassHint(gtk_widget_get_window(widget_), program ? program : "", sys::ToUtf8(info.className).c_str());
@@ -113,16 +139,46 @@ NativeWindow::~NativeWindow() {
   gtk_widget_destroy(widget_);
   g_object_unref(widget_);
   if (composed_) cairo_surface_destroy(composed_);
+  if (beneath_) cairo_surface_destroy(beneath_);
+}
+
+RECT NativeWindow::NativeRect(const RECT& r) const {
+  return RECT{r.left + frame_.left, r.top + frame_.top, r.right - frame_.right, r.bottom - frame_.bottom};
 }
 
 void NativeWindow::Move(const RECT& r) {
   const bool sized = r.right - r.left != rect_.right - rect_.left || r.bottom - r.top != rect_.bottom - rect_.top;
   rect_ = r;
+  const RECT n = NativeRect(r);
   if (expectedMoves_.size() == kMaxExpectedMoves) expectedMoves_.pop_front();
-  expectedMoves_.push_back(POINT{r.left, r.top});
-  gtk_window_move(Window(), r.left, r.top);
-  gtk_window_resize(Window(), std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+  expectedMoves_.push_back(POINT{n.left, n.top});
+  const int w = std::max<LONG>(1, n.right - n.left), h = std::max<LONG>(1, n.bottom - n.top);
+  gtk_window_move(Window(), n.left, n.top);
+  // A window of fixed size takes its size from its request.
+  if (!gtk_window_get_resizable(Window())) gtk_widget_set_size_request(widget_, w, h);
+  gtk_window_resize(Window(), w, h);
   if (sized) Invalidate();
+}
+
+void NativeWindow::Placed(POINT at, bool force) {
+  auto& ex = expectedMoves_;
+  if (force) {
+    ex.clear();
+  } else {
+    auto it = std::find_if(ex.begin(), ex.end(), [&](const POINT& q) { return q.x == at.x && q.y == at.y; });
+    if (it != ex.end()) {
+      ex.erase(ex.begin(), it + 1);
+      if (!ex.empty()) return;  // a later move of ours is still on its way
+    }
+  }
+  // A position read while the window manager takes the window over can be stale (its frame
+  // still at the corner); the window is followed to wherever it is in the end, so the layer
+  // never keeps the stale place and hit-tests clicks against it.
+  const POINT layer{at.x - frame_.left, at.y - frame_.top};
+  if (layer.x == rect_.left && layer.y == rect_.top) return;
+  const LONG w = rect_.right - rect_.left, h = rect_.bottom - rect_.top;
+  rect_ = RECT{layer.x, layer.y, layer.x + w, layer.y + h};
+  NotifyNativeMoved(hwnd_, layer);
 }
 
 void NativeWindow::Show(bool show, bool activate) {
@@ -133,9 +189,25 @@ void NativeWindow::Show(bool show, bool activate) {
   // A layered window without a compositing manager takes its shape before it maps, so that it
   // never shows as a black box.
   if (Layered() && !composited_) Compose();
+  // A popup may turn layered only once shown: what it covers is kept before it maps.
+  if (overrideRedirect_ && !composited_ && !gtk_widget_get_visible(widget_)) TakeBeneath();
+  // A dialog shown over its disabled owner runs modally: the window manager then sends the
+  // owner's clicks and focus to it.
+  if (decorated_ && owner_ && Gdk()) gdk_window_set_modal_hint(Gdk(), IsWindowEnabled(owner_) ? FALSE : TRUE);
   gtk_window_set_focus_on_map(Window(), activate ? TRUE : FALSE);
   gtk_widget_show(widget_);
   if (activate && !overrideRedirect_) gtk_window_present(Window());
+}
+
+void NativeWindow::TakeBeneath() {
+  if (beneath_) cairo_surface_destroy(beneath_);
+  beneath_ = nullptr;
+  const RECT n = NativeRect(rect_);
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), n.left, n.top,
+                                               std::max<LONG>(1, n.right - n.left), std::max<LONG>(1, n.bottom - n.top));
+  if (!shot) return;
+  beneath_ = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
+  g_object_unref(shot);
 }
 
 void NativeWindow::SetShape(const Region* regionOrNull) {
@@ -170,9 +242,12 @@ void NativeWindow::Compose() {
 }
 
 void NativeWindow::ApplyShape() {
-  const int w = std::max<LONG>(1, rect_.right - rect_.left), h = std::max<LONG>(1, rect_.bottom - rect_.top);
+  const RECT n = NativeRect(rect_);
+  const int w = std::max<LONG>(1, n.right - n.left), h = std::max<LONG>(1, n.bottom - n.top);
   cairo_region_t* shape = nullptr;
-  if (region_) shape = RegionOfPixels(w, h, [&](int x, int y) { return region_->Contains(x, y); });
+  if (region_) {
+    shape = RegionOfPixels(w, h, [&](int x, int y) { return region_->Contains(x + frame_.left, y + frame_.top); });
+  }
   // Pixels of alpha 0 take no input, and without a compositing manager they are cut away.
   cairo_region_t* input = shape ? cairo_region_copy(shape) : nullptr;
   alphaShaped_ = false;
@@ -207,39 +282,32 @@ gboolean NativeWindow::OnDraw(GtkWidget*, cairo_t* cr, gpointer p) {
   self->Compose();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   if (!self->composed_ || !(self->Layered() && self->composited_)) {
-    cairo_set_source_rgb(cr, 0, 0, 0);  // a window that is not layered is opaque
+    // A window that is not layered is opaque; a layered one without a compositing manager
+    // shows its translucent pixels over what was beneath it.
+    if (self->beneath_ && self->Layered()) cairo_set_source_surface(cr, self->beneath_, 0, 0);
+    else cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   if (self->composed_) {
-    cairo_set_source_surface(cr, self->composed_, 0, 0);
+    cairo_set_source_surface(cr, self->composed_, -self->frame_.left, -self->frame_.top);
     cairo_paint(cr);
   }
   return TRUE;
 }
 
-gboolean NativeWindow::OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer p) {
-  auto* self = static_cast<NativeWindow*>(p);
-  GdkWindow* g = self->Gdk();
-  if (!g) return FALSE;
-  int x = 0, y = 0;
-  gdk_window_get_root_origin(g, &x, &y);
-  // Our own moves come back here, some of them late; only a move the desktop made is news.
-  auto& ex = self->expectedMoves_;
-  auto it = std::find_if(ex.begin(), ex.end(), [&](const POINT& q) { return q.x == x && q.y == y; });
-  if (it != ex.end()) {
-    ex.erase(ex.begin(), it + 1);
-    return FALSE;
-  }
-  if (x == self->rect_.left && y == self->rect_.top) return FALSE;
-  const LONG w = self->rect_.right - self->rect_.left, h = self->rect_.bottom - self->rect_.top;
-  self->rect_ = RECT{x, y, x + w, y + h};
-  NotifyNativeMoved(self->hwnd_, POINT{x, y});
+gboolean NativeWindow::OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer p) {
+  // For a top-level GDK gives the X window's place on the screen (not its frame's). Our own
+  // moves come back here, some of them late.
+  static_cast<NativeWindow*>(p)->Placed(POINT{ev->x, ev->y}, false);
   return FALSE;
 }
 
-gboolean NativeWindow::OnButton(GtkWidget*, GdkEventButton* ev, gpointer) {
+gboolean NativeWindow::OnButton(GtkWidget*, GdkEventButton* ev, gpointer p) {
   if (ev->type != GDK_BUTTON_PRESS && ev->type != GDK_BUTTON_RELEASE) return TRUE;  // the layer counts clicks
+  // The press says where the window is; the layer hit-tests it at that place.
+  auto* self = static_cast<NativeWindow*>(p);
+  if (ev->window == self->Gdk()) self->Placed(OriginOf(ev), ev->type == GDK_BUTTON_PRESS);
   MouseButton b;
   switch (ev->button) {
     case 1: b = MouseButton::Left; break;
@@ -256,7 +324,9 @@ gboolean NativeWindow::OnButton(GtkWidget*, GdkEventButton* ev, gpointer) {
 
 gboolean NativeWindow::OnMotion(GtkWidget*, GdkEventMotion* ev, gpointer p) {
   const POINT pt = RootPoint(ev->x_root, ev->y_root);
-  static_cast<NativeWindow*>(p)->SyncButtons(ev->state, pt);
+  auto* self = static_cast<NativeWindow*>(p);
+  if (ev->window == self->Gdk() && self->expectedMoves_.empty()) self->Placed(OriginOf(ev), false);
+  self->SyncButtons(ev->state, pt);
   QueueMouseMove(pt);
   return TRUE;
 }

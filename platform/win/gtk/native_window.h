@@ -1,7 +1,9 @@
 #pragma once
-// One top-level window of the layer on the display: an undecorated GTK window that shows the
-// layer's composed surface, takes the window's region (and, for layered windows without a
-// compositing manager, its alpha mask) as its shape, and hands GTK's events to the layer.
+// One top-level window of the layer on the display: a GTK window that shows the layer's composed
+// surface, takes the window's region (and, for layered windows without a compositing manager,
+// its alpha mask) as its shape, and hands GTK's events to the layer. A window with a caption gets
+// the window manager's frame and title in place of the layer's own; the X window then holds its
+// client area only. Every other window is undecorated and is the whole layer window.
 #include <deque>
 #include <memory>
 
@@ -26,6 +28,8 @@ class NativeWindow {
   // Windows placed by the program alone (owned captionless popups): the window manager neither
   // moves nor decorates them.
   bool OverrideRedirect() const { return overrideRedirect_; }
+  // Whether the window manager draws the frame and title (windows with a caption).
+  bool Decorated() const { return decorated_; }
 
   void Move(const RECT& screenRect);
   void Show(bool show, bool activate);
@@ -50,18 +54,30 @@ class NativeWindow {
   // Composes the layer's surface again when it changed, and reshapes by its alpha when needed.
   void Compose();
   void ApplyShape();
+  void TakeBeneath();
   // Button state the layer was told of, brought in line with the pointer's (a desktop move
   // swallows the release).
   void SyncButtons(guint state, POINT screen);
+  // The X window's top-left corner as the server has it now: the layer follows it, unless a
+  // move the program asked for is still on its way (force: follow it anyway).
+  void Placed(POINT native, bool force);
+  // The X window's place and size for a layer window rectangle.
+  RECT NativeRect(const RECT& layerRect) const;
 
   GtkBackend& backend_;
   HWND hwnd_;
+  HWND owner_;
   GtkWidget* widget_;
   bool overrideRedirect_;
   bool composited_;
-  RECT rect_;
+  RECT rect_;    // the layer's window rectangle on the screen
+  bool decorated_;
+  RECT frame_{};  // the layer's frame around the client area (decorated windows; else empty)
   std::unique_ptr<Region> region_;
   cairo_surface_t* composed_ = nullptr;
+  // Without a compositing manager: the screen beneath a layered window as it was when the window
+  // was shown; its translucent pixels are blended over it.
+  cairo_surface_t* beneath_ = nullptr;
   bool dirty_ = true;
   bool alphaShaped_ = false;    // the current shape was cut from the alpha mask
   std::deque<POINT> expectedMoves_;  // positions the program asked for, not yet confirmed

@@ -58,6 +58,7 @@ TEST_F(System, SaveDialogAddsTheDefaultExtensionAndAsksBeforeReplacing) {
       EXPECT_EQ(std::wstring(file), c.path) << c.name;
     }
     EXPECT_EQ(fresh.MessageBoxCalls().size(), c.prompts) << c.name;
+    for (const auto& call : fresh.MessageBoxCalls()) EXPECT_EQ(call.caption, L"Save As") << c.name;
     const auto requests = fresh.FileDialogRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].initialFile, L"gauge1.gauge") << c.name;
@@ -95,6 +96,21 @@ TEST_F(System, MessageBoxDisablesItsOwnerWhileItRuns) {
   const auto calls = backend.MessageBoxCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].text, L"Replace?");
+  EXPECT_EQ(spy.Count(WM_ENABLE), 2);
+  EXPECT_TRUE(IsWindowEnabled(frame));
+}
+
+TEST_F(System, AFileDialogWithoutOwnerDisablesTheActiveWindowWhileItRuns) {
+  // The chooser stands over the active window, which must not be closed under it.
+  HWND frame = Make(nullptr, {0, 0, 100, 100}, kPopup);
+  SetActiveWindow(frame);
+  backend.QueueFileDialogAnswer(std::nullopt);
+  win::MessageSpy spy(frame);
+  wchar_t file[260] = L"gauge1.gauge";
+  OPENFILENAMEW ofn;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = 260;
+  EXPECT_FALSE(GetSaveFileNameW(&ofn));
   EXPECT_EQ(spy.Count(WM_ENABLE), 2);
   EXPECT_TRUE(IsWindowEnabled(frame));
 }

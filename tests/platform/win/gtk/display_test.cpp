@@ -11,8 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/sys/utf.h"
-#include "platform/win/gtk/gtk_backend.h"
-#include "tests/platform/win/test_window.h"
+#include "tests/platform/win/gtk/display_fixture.h"
 
 // Last: X11's headers define macros (None, Status, ...) that the layer's names would meet.
 #include <X11/Xlib.h>
@@ -22,12 +21,10 @@
 namespace wintest {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kBlue = 0x0000FF;
 
-// Paints the client area: an opaque colour, or (round) a disc of it on transparent pixels.
-Handler Painter(uint32_t rgb, bool round = false) {
+// Paints the client area: a colour of that opacity, or (round) a disc of it on transparent pixels.
+Handler Painter(uint32_t rgb, bool round = false, double alpha = 1) {
   return [=](HWND h, UINT m, WPARAM, LPARAM, bool& handled) {
     handled = m == WM_PAINT || m == WM_ERASEBKGND;
     if (m == WM_ERASEBKGND) return LRESULT{TRUE};
@@ -40,7 +37,8 @@ Handler Painter(uint32_t rgb, bool round = false) {
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, 0, 0, 0, 0);
     cairo_paint(cr);
-    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
     if (round) cairo_arc(cr, c.right / 2.0, c.bottom / 2.0, c.right / 2.0, 0, 6.2832);
     else cairo_rectangle(cr, 0, 0, c.right, c.bottom);
     cairo_fill(cr);
@@ -49,68 +47,6 @@ Handler Painter(uint32_t rgb, bool round = false) {
     return LRESULT{0};
   };
 }
-
-class OnDisplay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    backend = win::gtk::GtkBackend::Open();
-    ASSERT_NE(backend, nullptr);
-  }
-  void TearDown() override {
-    backend.reset();
-    Handlers().clear();
-  }
-
-  // Runs the layer's loop (messages and GTK events) until done() or the time-out.
-  bool RunUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-      if (Clock::now() > end) return false;
-      const uint64_t gen = backend->WakeGeneration();
-      win::PumpPending();
-      if (!done()) backend->WaitForEvents(20, gen);
-    }
-    return true;
-  }
-
-  // The colour on the screen (0xRRGGBB), read back from the X server.
-  static uint32_t ScreenAt(int x, int y) {
-    gdk_display_sync(gdk_display_get_default());
-    GdkPixbuf* p = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
-    if (!p) return 0xFFFFFFFF;
-    const guchar* px = gdk_pixbuf_get_pixels(p);
-    const uint32_t rgb = (uint32_t{px[0]} << 16) | (uint32_t{px[1]} << 8) | px[2];
-    g_object_unref(p);
-    return rgb;
-  }
-
-  // The colours at the points as a screenshot taken by another program (xwd) holds them.
-  static std::vector<uint32_t> ShotAt(std::initializer_list<POINT> points) {
-    gdk_display_sync(gdk_display_get_default());
-    const std::string file = ::testing::TempDir() + "display_test_shot.xwd";
-    std::vector<uint32_t> out;
-    if (Run("xwd -root -silent -out " + file) != 0) return out;
-    for (const POINT& p : points) {
-      const std::string command =
-          std::string(SHOT_TOOL) + " pixel " + file + " " + std::to_string(p.x) + " " + std::to_string(p.y);
-      FILE* pipe = popen(command.c_str(), "r");
-      char hex[16] = {};
-      const bool read = pipe && std::fgets(hex, sizeof hex, pipe);
-      if (pipe) pclose(pipe);
-      out.push_back(read ? static_cast<uint32_t>(std::strtoul(hex, nullptr, 16)) : 0xFFFFFFFF);
-    }
-    std::remove(file.c_str());
-    return out;
-  }
-
-  bool ShowsAt(int x, int y, uint32_t rgb) {
-    return RunUntil([&] { return ScreenAt(x, y) == rgb; });
-  }
-
-  static int Run(const std::string& command) { return std::system(command.c_str()); }
-
-  std::unique_ptr<win::gtk::GtkBackend> backend;
-};
 
 TEST_F(OnDisplay, ATopLevelWindowAppearsAtItsPlaceAndSizeWithItsShape) {
   Make(nullptr, {0, 0, 400, 300}, kPopup, Painter(kGreen));
@@ -200,6 +136,20 @@ TEST_F(OnDisplay, ALayeredPopupShowsWhatIsBelowThroughItsTransparentCorners) {
   EXPECT_EQ(ScreenAt(101, 81), kGreen);
   EXPECT_EQ(ScreenAt(198, 178), kGreen);
   EXPECT_EQ(ScreenAt(150, 82), kBlue);
+}
+
+TEST_F(OnDisplay, ATranslucentLayeredPopupShowsWhatIsBelowDimmedNotBlack) {
+  HWND under = Make(nullptr, {0, 0, 400, 300}, kPopup, Painter(kGreen));
+  ASSERT_TRUE(ShowsAt(10, 10, kGreen));
+  // Half-opaque black, as the list popup's well.
+  Make(under, {100, 80, 200, 180}, kPopup, Painter(0x000000, false, 0.5), 0, 0, WS_EX_LAYERED);
+  uint32_t seen = 0;
+  RunUntil([&] {
+    seen = ScreenAt(150, 130);
+    return seen != kGreen;
+  });
+  EXPECT_EQ(seen & 0xFF00FF, 0u);
+  EXPECT_NEAR(static_cast<int>((seen >> 8) & 0xFF), 0x80, 8) << std::hex << seen;
 }
 
 TEST_F(OnDisplay, ALayeredPopupOpenedWhileTheButtonIsHeldShowsItsPixels) {
@@ -292,16 +242,7 @@ TEST_F(OnDisplay, TheWindowManagerClosingTheMainWindowRunsTheNormalShutDown) {
   });
   GdkWindow* g = gtk_widget_get_window(GTK_WIDGET(backend->WindowOf(frame)));
   ASSERT_TRUE(RunUntil([&] { return gdk_window_is_viewable(g); }));
-  Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-  XEvent ev{};
-  ev.xclient.type = ClientMessage;
-  ev.xclient.window = GDK_WINDOW_XID(g);
-  ev.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  ev.xclient.format = 32;
-  ev.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
-  ev.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x, GDK_WINDOW_XID(g), False, NoEventMask, &ev);
-  XFlush(x);
+  SendWindowManagerClose(g);
   HWND guard = Make(nullptr, {200, 0, 210, 10}, kPopup, [](HWND, UINT m, WPARAM, LPARAM, bool& handled) {
     handled = m == WM_TIMER;
     if (handled) PostQuitMessage(99);  // the close never came

@@ -4,6 +4,8 @@
 set -uo pipefail
 # The accessibility bridge needs a session bus the test machines do not have.
 export NO_AT_BRIDGE=1
+# GTK's settings stay in memory (the file chooser writes some; no settings service runs here).
+export GSETTINGS_BACKEND=memory
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi

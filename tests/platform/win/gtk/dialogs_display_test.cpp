@@ -1,0 +1,265 @@
+// Dialogs on a real X display: the system dialogs closed every way a user closes them, the save
+// chooser's folder, and the layer's own modal dialogs with a caption.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "platform/sys/utf.h"
+#include "tests/platform/win/gtk/display_fixture.h"
+
+namespace wintest {
+namespace {
+
+// Every GLib, GDK and GTK warning or error while it lives, structured or not (GLib itself logs
+// structured). The log writer can be set only once per process; it stays, passing on.
+class LogCatcher {
+ public:
+  LogCatcher() {
+    static const bool installed = [] {
+      g_log_set_writer_func(
+          [](GLogLevelFlags level, const GLogField* fields, gsize n, gpointer) {
+            if (Current() && (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING))) {
+              std::string text;
+              for (gsize i = 0; i < n; ++i) {
+                const std::string key = fields[i].key;
+                if ((key == "GLIB_DOMAIN" || key == "MESSAGE") && fields[i].length < 0)
+                  text += std::string(static_cast<const char*>(fields[i].value)) + (key == "MESSAGE" ? "" : ": ");
+              }
+              Current()->messages.push_back(text);
+            }
+            return g_log_writer_default(level, fields, n, nullptr);
+          },
+          nullptr, nullptr);
+      return true;
+    }();
+    (void)installed;
+    Current() = this;
+  }
+  ~LogCatcher() { Current() = nullptr; }
+  LogCatcher(const LogCatcher&) = delete;
+  LogCatcher& operator=(const LogCatcher&) = delete;
+
+  std::vector<std::string> messages;
+
+ private:
+  static LogCatcher*& Current() {
+    static LogCatcher* current = nullptr;
+    return current;
+  }
+};
+
+void PressEscape(GtkWidget* window) {
+  GdkDisplay* display = gdk_display_get_default();
+  GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+  e->key.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window)));
+  e->key.send_event = TRUE;
+  e->key.time = GDK_CURRENT_TIME;
+  e->key.keyval = GDK_KEY_Escape;
+  GdkKeymapKey* keys = nullptr;
+  gint n = 0;
+  if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), GDK_KEY_Escape, &keys, &n) && n > 0)
+    e->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+  g_free(keys);
+  gdk_event_set_device(e, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+  gtk_main_do_event(e);
+  gdk_event_free(e);
+}
+
+enum class CloseBy { Button, Escape, WindowManager };
+
+// The system dialog on the screen (a GtkDialog that is mapped), or null.
+GtkWidget* ShownDialog() {
+  GtkWidget* found = nullptr;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* i = all; i; i = i->next) {
+    if (GTK_IS_DIALOG(i->data) && gtk_widget_get_mapped(GTK_WIDGET(i->data))) found = GTK_WIDGET(i->data);
+  }
+  g_list_free(all);
+  return found;
+}
+
+// While a system dialog runs: once it shows, act(dialog) is called once from the main loop.
+class WhenShown {
+ public:
+  explicit WhenShown(std::function<void(GtkWidget*)> act) : act_(std::move(act)) {
+    source_ = g_timeout_add(50, [](gpointer p) -> gboolean {
+      auto* self = static_cast<WhenShown*>(p);
+      GtkWidget* d = ShownDialog();
+      if (!d) return G_SOURCE_CONTINUE;
+      self->source_ = 0;
+      self->act_(d);
+      return G_SOURCE_REMOVE;
+    }, this);
+  }
+  ~WhenShown() {
+    if (source_) g_source_remove(source_);
+  }
+  WhenShown(const WhenShown&) = delete;
+  WhenShown& operator=(const WhenShown&) = delete;
+  bool Acted() const { return source_ == 0; }
+
+ private:
+  std::function<void(GtkWidget*)> act_;
+  guint source_ = 0;
+};
+
+void Close(GtkWidget* dialog, CloseBy how) {
+  switch (how) {
+    case CloseBy::Button: {
+      // The file chooser's Cancel answers GTK's cancel, the message box's the layer's IDCANCEL.
+      GtkWidget* cancel = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      if (!cancel) cancel = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), IDCANCEL);
+      ASSERT_NE(cancel, nullptr);
+      gtk_button_clicked(GTK_BUTTON(cancel));
+      break;
+    }
+    case CloseBy::Escape: PressEscape(dialog); break;
+    case CloseBy::WindowManager: SendWindowManagerClose(gtk_widget_get_window(dialog)); break;
+  }
+}
+
+using Dialogs = OnDisplay;
+
+TEST_F(Dialogs, SystemDialogsClosedAnyWayAnswerCancelWithoutGtkWarnings) {
+  const struct {
+    CloseBy how;
+    const char* name;
+  } ways[] = {{CloseBy::Button, "button"}, {CloseBy::Escape, "Escape"}, {CloseBy::WindowManager, "window manager"}};
+  for (const auto& way : ways) {
+    for (const bool save : {false, true}) {
+      SCOPED_TRACE(std::string(save ? "save chooser, " : "open chooser, ") + way.name);
+      LogCatcher log;
+      WhenShown closer([&](GtkWidget* d) { Close(d, way.how); });
+      win::FileDialogRequest request;
+      request.save = save;
+      EXPECT_EQ(backend->RunFileDialog(request), std::nullopt);
+      EXPECT_TRUE(closer.Acted());
+      RunUntil([] { return false; }, 200);  // late warnings of the destroyed dialog
+      EXPECT_THAT(log.messages, ::testing::IsEmpty());
+    }
+    SCOPED_TRACE(std::string("message box, ") + way.name);
+    LogCatcher log;
+    WhenShown closer([&](GtkWidget* d) { Close(d, way.how); });
+    EXPECT_EQ(backend->RunMessageBox(nullptr, L"Replace it?", L"Save As", MB_OKCANCEL), IDCANCEL);
+    EXPECT_TRUE(closer.Acted());
+    RunUntil([] { return false; }, 200);
+    EXPECT_THAT(log.messages, ::testing::IsEmpty());
+  }
+}
+
+TEST_F(Dialogs, TheSaveChooserOpensAtHomeThenWhereTheUserSavedLast) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "dialogs_display_test_saves";
+  std::filesystem::create_directories(folder);
+  const std::string target = (folder / "gauge1.gauge").string();
+  win::FileDialogRequest request;
+  request.save = true;
+  request.initialFile = L"gauge1.gauge";
+  std::vector<std::string> opened;
+  std::string pick;
+  GtkWidget* chooser = nullptr;
+  // The chooser sets its folders in the loop: the folder is read and the name set a moment after
+  // it shows, and Save or Cancel pressed a moment later.
+  auto later = [](guint ms, std::function<void()>* step) {
+    g_timeout_add(ms, [](gpointer f) -> gboolean {
+      (*static_cast<std::function<void()>*>(f))();
+      return G_SOURCE_REMOVE;
+    }, step);
+  };
+  std::function<void()> press = [&] {
+    const int answer = pick.empty() ? GTK_RESPONSE_CANCEL : GTK_RESPONSE_ACCEPT;
+    gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), answer)));
+  };
+  std::function<void()> look = [&] {
+    gchar* now = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+    opened.push_back(now ? now : "");
+    g_free(now);
+    if (!pick.empty()) gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), pick.c_str());
+    later(300, &press);
+  };
+  auto saveTo = [&](const std::string& path) {
+    pick = path;
+    WhenShown saver([&](GtkWidget* d) {
+      chooser = d;
+      later(300, &look);
+    });
+    return backend->RunFileDialog(request);
+  };
+  EXPECT_EQ(saveTo(target), sys::FromUtf8(target));
+  EXPECT_EQ(saveTo(""), std::nullopt);
+  // A chooser that is only cancelled leaves the folder as it was.
+  EXPECT_EQ(saveTo(""), std::nullopt);
+  EXPECT_THAT(opened, ::testing::ElementsAre(g_get_home_dir(), folder.string(), folder.string()));
+  std::filesystem::remove_all(folder);
+}
+
+// A modal dialog with a caption over a captionless main window, as the About box.
+constexpr char kAbout[] = R"(dialog 100 IDD_ABOUTBOX
+style popup caption sysmenu modalframe
+caption "About Test - Edition"
+size 200 100
+defpush 1 "OK" 140 80 50 14
+)";
+
+TEST_F(Dialogs, AModalDialogWithACaptionHasTheDesktopsFrameAndKeepsItsOwnerFromClosing) {
+  std::vector<UINT> ownerHeard;
+  HWND owner = Make(nullptr, {100, 100, 600, 500}, kPopup, [&](HWND, UINT m, WPARAM w, LPARAM, bool& handled) {
+    handled = false;
+    if (m == WM_CLOSE || (m == WM_SYSCOMMAND && (w & 0xFFF0) == SC_CLOSE)) ownerHeard.push_back(m);
+    return LRESULT{0};
+  });
+  std::string error;
+  auto t = win::ParseDialogTemplate(kAbout, "test", &error);
+  ASSERT_TRUE(t) << error;
+  bool ownerDecorated = true, dialogDecorated = false, ownerEnabled = true;
+  std::string title;
+  SIZE native{}, client{};
+  // Once the dialog runs: what the display shows, then the desktop asks the owner to close.
+  std::function<void(HWND)> running = [&](HWND dlg) {
+    GtkWindow* d = backend->WindowOf(dlg);
+    GdkWindow* g = gtk_widget_get_window(GTK_WIDGET(d));
+    RunUntil([&] { return gdk_window_is_viewable(g); });
+    dialogDecorated = gtk_window_get_decorated(d);
+    ownerDecorated = gtk_window_get_decorated(backend->WindowOf(owner));
+    title = gtk_window_get_title(d);
+    native = SIZE{gdk_window_get_width(g), gdk_window_get_height(g)};
+    RECT c{};
+    GetClientRect(dlg, &c);
+    client = SIZE{c.right, c.bottom};
+    ownerEnabled = IsWindowEnabled(owner);
+    SendWindowManagerClose(gtk_widget_get_window(GTK_WIDGET(backend->WindowOf(owner))));
+    RunUntil([] { return false; }, 300);
+    EndDialog(dlg, IDOK);
+  };
+  const INT_PTR result = DialogBoxIndirectParamW(
+      nullptr, &*t, owner,
+      [](HWND dlg, UINT m, WPARAM, LPARAM lp) -> INT_PTR {
+        if (m == WM_INITDIALOG) {
+          SetWindowLongPtrW(dlg, GWLP_USERDATA, lp);
+          SetTimer(dlg, 1, 10, nullptr);
+          return TRUE;
+        }
+        if (m != WM_TIMER) return FALSE;
+        KillTimer(dlg, 1);
+        (*reinterpret_cast<std::function<void(HWND)>*>(GetWindowLongPtrW(dlg, GWLP_USERDATA)))(dlg);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&running));
+  EXPECT_EQ(result, IDOK);
+  EXPECT_TRUE(dialogDecorated);
+  EXPECT_FALSE(ownerDecorated);
+  EXPECT_EQ(title, "About Test - Edition");
+  // The X window holds the client area; the frame around it is the window manager's.
+  EXPECT_EQ(native.cx, client.cx);
+  EXPECT_EQ(native.cy, client.cy);
+  EXPECT_FALSE(ownerEnabled);
+  RunUntil([] { return false; }, 300);
+  EXPECT_TRUE(IsWindow(owner));
+  EXPECT_THAT(ownerHeard, ::testing::IsEmpty());
+  DestroyWindow(owner);
+}
+
+}  // namespace
+}  // namespace wintest
