@@ -86,7 +86,6 @@ bool TurnedSmallPicture(const cairo_matrix_t& m, cairo_surface_t* source, REAL s
                         InterpolationMode mode) {
   if (m.xy == 0 && m.yx == 0) return false;
   const double w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
-  fprintf(stderr, "TURN %g x %g\n", w, h);
   if (double(sw) != w || double(sh) != h || w * h > kTurnedPicturePixels) return false;
   const cairo_filter_t filter = Filter(mode);
   if (filter != CAIRO_FILTER_BILINEAR && filter != CAIRO_FILTER_GOOD) return false;
