@@ -75,7 +75,9 @@ TEST_F(Generators, TargetsAreWholeOffsetsFromMinWithinTheIntegerSpan) {
     bool allEven = true;
     for (long o : offsets) allEven = allEven && o % 2 == 0;
     EXPECT_EQ(allEven, c.evenOffsets) << c.min;
-    if (!c.evenOffsets) EXPECT_NEAR(double(*offsets.rbegin()) + c.min, c.highest, 1e-9);
+    if (!c.evenOffsets) {
+      EXPECT_NEAR(double(*offsets.rbegin()) + c.min, c.highest, 1e-9);
+    }
   }
 }
 

@@ -84,7 +84,9 @@ TEST(DirectTarget, ClipAndTargetTable) {
       EXPECT_EQ(t.y0, c.y0);
       EXPECT_EQ(t.x1 - t.x0, c.x1 - c.x0);
       EXPECT_EQ(t.y1 - t.y0, c.y1 - c.y0);
-      if (c.x1 > c.x0) EXPECT_EQ(t.x1, c.x1);
+      if (c.x1 > c.x0) {
+        EXPECT_EQ(t.x1, c.x1);
+      }
       // Exactly the pixels Cairo paints through that clip.
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_paint(cr);

@@ -61,7 +61,10 @@ TEST(GraphicsFill, SmoothingModesSplitIntoAliasedAndAntiAliased) {
 
 TEST(GraphicsFill, DeviceContextOriginShiftsTheLayer) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
-  DeviceContext dc{s, 5, 3};
+  DeviceContext dc;
+  dc.surface = s;
+  dc.originX = 5;
+  dc.originY = 3;
   {
     Graphics g(&dc);
     SolidBrush red(kRed);

@@ -130,7 +130,9 @@ TEST(TurnedImage, KeepsToTheClipAndToTheSourceRectangle) {
   bool inkLeft = false;
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
-      if (x >= 32) ASSERT_EQ(c.At(x, y).GetA(), 0) << "ink outside the clip at " << x << ", " << y;
+      if (x >= 32) {
+        ASSERT_EQ(c.At(x, y).GetA(), 0) << "ink outside the clip at " << x << ", " << y;
+      }
       inkLeft = inkLeft || c.At(x, y).GetA() != 0;
     }
   }
