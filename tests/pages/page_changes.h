@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "controls/value_popup.h"
 #include "element_page_fixture.h"
 
@@ -32,6 +34,25 @@ void PlayEachAsOneCommand(std::type_identity_t<Test>& t, std::type_identity_t<E>
     t.Redo();
     EXPECT_EQ(Bytes(element), after) << change.name;
   }
+}
+
+// The same for the fixture's own element.
+template <class Test, class E>
+void PlayEachChange(std::type_identity_t<Test>& t, const std::vector<PageChange<Test, E>>& changes) {
+  PlayEachAsOneCommand<Test, E>(t, *t.element, changes);
+}
+
+// Whether the dialog's control is shown.
+inline bool Shown(const CWnd& dialog, int id) {
+  const HWND item = ::GetDlgItem(dialog.m_hWnd, id);
+  return item && ::IsWindowVisible(item);
+}
+
+// Whether the edit and its slider button are both shown (shown true) or both hidden.
+inline bool EditShownAs(const CFloatEdit* edit, bool shown) {
+  if (!edit || !edit->PopButton()) return false;
+  return (::IsWindowVisible(edit->m_hWnd) != FALSE) == shown &&
+         (::IsWindowVisible(edit->PopButton()->m_hWnd) != FALSE) == shown;
 }
 
 // The keys a provider offers, in display order (built at a small size).

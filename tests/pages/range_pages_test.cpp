@@ -1,4 +1,4 @@
-#include "change_table.h"
+#include "page_changes.h"
 #include "pages/range_pages.h"
 
 namespace pagetest {

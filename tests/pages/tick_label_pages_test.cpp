@@ -1,4 +1,4 @@
-#include "change_table.h"
+#include "page_changes.h"
 #include "controls/text_edit.h"
 #include "pages/tick_label_pages.h"
 

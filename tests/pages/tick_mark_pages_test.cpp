@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "change_table.h"
+#include "page_changes.h"
 #include "pages/tick_mark_pages.h"
 #include "platform/gdiplus/graphics.h"
 
