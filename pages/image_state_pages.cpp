@@ -15,6 +15,8 @@ using GGauge::kStyleUserPicture;
 
 // Template placeholders.
 constexpr int kStyleSpot = 232, kStripSpot = 261, kFillSpot = 245;
+// The fill sub-page's first caption, "Position" for a picture.
+constexpr int kPlacementCaption = 1002;
 constexpr int kSwitchStates = 5, kIndicatorStates = 6;
 
 // The style of a state added after a state of this style: the four built-in pictures in turn.
@@ -73,7 +75,7 @@ void CImageStatesPage::LoadElement(GGauge::GDataSystem* element) {
 void CImageStatesPage::ShowElementStates(const GMbImageState& e) {
   std::vector<std::unique_ptr<ImageHolder>> thumbnails;
   e.RenderStateThumbnails(thumbnails);
-  ShowStates(std::move(thumbnails), e.state);
+  ShowStripStates(strip, std::move(thumbnails), e.state);
 }
 
 void CImageStatesPage::ShowPlacement(GMbImageState& e, bool chooseEnabled) {
@@ -148,7 +150,7 @@ CDlgSetting_ImageBtn::CDlgSetting_ImageBtn() : CImageStatesPage(IDD, kSwitchStat
 BOOL CDlgSetting_ImageBtn::OnInitDialog() {
   CImageStatesPage::OnInitDialog();
   // A switch has its two states: nothing to add or remove.
-  EnableStripButtons(false, false);
+  EnableStripButtons(strip, false, false);
   return 1;
 }
 
@@ -160,8 +162,10 @@ void CDlgSetting_ImageBtn::Load(GMbImageState& e, bool refresh) {
   const bool user = e.layout == kStyleUserPicture;
   ShowPlacement(e, user);
   fillPage.EnableWindow(user ? TRUE : FALSE);
+  // The caption and the picker show the new look at once.
+  RepaintItem(fillPage, kPlacementCaption);
   fillPage.placementPicker.Invalidate(TRUE);
-  EnableStripButtons(false, false);
+  EnableStripButtons(strip, false, false);
   if (refresh) Refresh();
 }
 
@@ -222,7 +226,7 @@ void CDlgSetting_ImageState::Load(GMbImageState& e, bool refresh) {
   stylePicker.provider = std::make_unique<CFuncImageStateStyle>();
   stylePicker.ShowKey(key);
   ShowPlacement(e, key == kStyleUserPicture);
-  EnableStripButtonsByCount(int(e.states.size()));
+  EnableStripButtonsByCount(strip, int(e.states.size()), maximumStates);
   if (refresh) Refresh();
 }
 

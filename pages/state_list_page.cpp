@@ -7,6 +7,33 @@
 #include "pages/page_registry.h"
 #include "ui/messages.h"
 
+void ShowStripStates(CIndicatorStateControl& strip, OptionPictures pictures, int selected) {
+  std::vector<ImageHolder*> owned;
+  std::vector<int> numbers;
+  for (auto& picture : pictures) {
+    numbers.push_back(int(owned.size()));
+    owned.push_back(picture.release());
+  }
+  strip.SetStates(owned, numbers, selected);
+}
+
+void EnableStripButtons(CIndicatorStateControl& strip, bool add, bool remove) {
+  if (!strip.m_hWnd) return;
+  strip.AddButton().SetDisabled(add ? FALSE : TRUE);
+  strip.RemoveButton().SetDisabled(remove ? FALSE : TRUE);
+}
+
+void EnableStripButtonsByCount(CIndicatorStateControl& strip, int count, int maximum) {
+  EnableStripButtons(strip, count < maximum, count > 1);
+}
+
+void SelectElementState(int index) {
+  CDevDataMgr* registry = CDevDataMgr::Get();
+  if (!registry || !registry->currentElement) return;
+  registry->currentElement->SetState(index);
+  if (g_pDataMgr && g_pDataMgr->designPage) g_pDataMgr->designPage->RefreshPreviews();
+}
+
 CStateListPage::CStateListPage(UINT templateId, int maximumStates)
     : CDlgSettingBase(templateId), maximumStates(maximumStates) {
   OnMessage(UM_STATE_ADD, [this](WPARAM, LPARAM) -> LRESULT {
@@ -31,31 +58,4 @@ void CStateListPage::CreateStrip(int placeholderId) {
   strip.Create(this, ControlRect(*this, placeholderId), maximumStates);
   strip.SetStates({}, {}, 0);
   repaintList.push_back(&strip);
-}
-
-void CStateListPage::ShowStates(std::vector<std::unique_ptr<ImageHolder>> pictures, int selected) {
-  std::vector<ImageHolder*> owned;
-  std::vector<int> numbers;
-  for (auto& picture : pictures) {
-    numbers.push_back(int(owned.size()));
-    owned.push_back(picture.release());
-  }
-  strip.SetStates(owned, numbers, selected);
-}
-
-void CStateListPage::EnableStripButtons(bool add, bool remove) {
-  if (!strip.m_hWnd) return;
-  strip.AddButton().SetDisabled(add ? FALSE : TRUE);
-  strip.RemoveButton().SetDisabled(remove ? FALSE : TRUE);
-}
-
-void CStateListPage::EnableStripButtonsByCount(int count) {
-  EnableStripButtons(count < maximumStates, count > 1);
-}
-
-void CStateListPage::SelectElementState(int index) {
-  CDevDataMgr* registry = CDevDataMgr::Get();
-  if (!registry || !registry->currentElement) return;
-  registry->currentElement->SetState(index);
-  if (g_pDataMgr && g_pDataMgr->designPage) g_pDataMgr->designPage->RefreshPreviews();
 }

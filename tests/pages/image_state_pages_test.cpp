@@ -4,6 +4,7 @@
 
 #include "element_page_fixture.h"
 #include "page_changes.h"
+#include "page_shot.h"
 #include "pages/image_state_pages.h"
 
 namespace pagetest {
@@ -56,6 +57,16 @@ class StripPageTest : public ElementPageTest<Page, E> {
   void Choose(const std::optional<std::wstring>& answer) {
     this->backend.QueueFileDialogAnswer(answer);
     msg::ButtonClicked::Send(this->page->fillPage.m_hWnd, &this->page->fillPage.chooseButton);
+  }
+  // With DV_SHOT_DIR: the page in a container of the design page's size, then its style popup.
+  void ShootPage(const std::string& name) {
+    this->container.MoveWindow(0, 0, 540, 560);
+    Shot(this->backend, this->container.m_hWnd, name);
+    ::SendMessageW(this->page->stylePicker.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(2, 2));
+    if (CPopDlgSelectOne* popup = this->page->stylePicker.lastPopup) {
+      Shot(this->backend, popup->m_hWnd, name + "_styles");
+      popup->DestroyWindow();
+    }
   }
   // The picture style picked, the file dialog answered.
   void PickUserPicture(const std::optional<std::wstring>& answer) {
@@ -270,6 +281,17 @@ TEST_F(ImageStatePage, ACancelledOrRefusedPictureChangesNothing) {
   EXPECT_EQ(Styles(*element), (std::vector<int>{0, 2, 3})) << "the next change knows nothing of it";
 }
 
+TEST_F(ImageStatePage, LooksAsTheUserSeesIt) {
+  PictureFile file("state_shot", 30, 20);
+  Have({0, 1, 2}, 1);
+  PickUserPicture(file.Path());
+  ShootPage("CDlgSetting_ImageState_user");
+  Have({0, 1, 2, 3, 0, 1}, 5);
+  ShootPage("CDlgSetting_ImageState_six");
+  Have({3}, 0);
+  ShootPage("CDlgSetting_ImageState_one");
+}
+
 // --- Switch -------------------------------------------------------------------------------------
 
 class ImageBtnPage : public StripPageTest<CDlgSetting_ImageBtn, GMbImageBtnEx> {
@@ -348,6 +370,13 @@ TEST_F(ImageBtnPage, ACancelledPictureLeavesTheSetAndTheSelectionIsNoUndoStep) {
   EXPECT_EQ(Commands(), 1u);
   Undo();
   EXPECT_EQ(element->layout, 0) << "the undo takes back the set, not the selection";
+}
+
+TEST_F(ImageBtnPage, LooksAsTheUserSeesIt) {
+  ShootPage("CDlgSetting_ImageBtn_set0");
+  PictureFile file("switch_shot", 30, 20);
+  PickUserPicture(file.Path());
+  ShootPage("CDlgSetting_ImageBtn_user");
 }
 
 }  // namespace
