@@ -97,11 +97,9 @@ void CImageStatesPage::Apply() {
   DeleteImageHolder(TakePendingImage());
 }
 
-void CImageStatesPage::OnPictureChanged(WPARAM wParam, LPARAM lParam) {
-  if (wParam != reinterpret_cast<WPARAM>(&stylePicker)) {
-    CStateListPage::OnPictureChanged(wParam, lParam);
-    return;
-  }
+void CImageStatesPage::OnPictureChanged(WPARAM wParam, LPARAM) {
+  // Only the style picker reports to the page itself.
+  if (wParam != reinterpret_cast<WPARAM>(&stylePicker)) return;
   if (stylePicker.currentKey == kStyleUserPicture) {
     OnChooseImage(0, 0);
     return;

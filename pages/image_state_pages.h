@@ -7,6 +7,7 @@
 
 #include "controls/select_one.h"
 #include "model/image_states.h"
+#include "pages/command_normal.h"
 #include "pages/fill_border_helpers.h"
 #include "pages/option_providers.h"
 #include "pages/state_list_page.h"
