@@ -114,6 +114,21 @@ TYPED_TEST(LayerPages, LoadingShowsTheLayerInEditorEditsAndValues) {
   EXPECT_EQ(this->Commands(), 0u) << "loading commits nothing";
   const bool rotating = std::is_same_v<P, CDlgSetting_RotateLayer>;
   EXPECT_EQ(page.position.editor.rectColor, rotating ? 0xFFB089D8u : 0xFF66A4FFu);
+  EXPECT_EQ(::GetDlgCtrlID(page.position.editor.m_hWnd), int(IDC_POSITION));
+}
+
+// The radios are the template's, drawn by the page, and a click of the mouse reaches it.
+TYPED_TEST(LayerPages, AMouseClickOnTheHorizontalRadioChoosesIt) {
+  auto& page = *this->page;
+  ASSERT_EQ(page.horizontal, 0) << "a new layer is vertical";
+  RECT r{};
+  ::GetWindowRect(page.horizontalRadio.m_hWnd, &r);
+  ASSERT_EQ(page.horizontalRadio.m_hWnd, ::GetDlgItem(page.m_hWnd, 268));
+  this->backend.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  this->backend.Pump();
+  EXPECT_EQ(page.horizontal, 1);
+  EXPECT_EQ(this->layer->orientation, 0);
+  EXPECT_EQ(this->Commands(), 1u);
 }
 
 // Press, moves, release: the layer follows live without a command, the release is one command,
