@@ -288,12 +288,22 @@ TYPED_TEST(LayerPages, OrientationLoadsFromEveryValueAndIsWrittenOnlyByARadio) {
   }
 }
 
-TYPED_TEST(LayerPages, UndoLeavesElementsAddedToTheLayerInPlace) {
+// The commands hold the layer's own fields only: its elements, name and a rotate layer's value,
+// changed after the command, stay on undo and redo.
+TYPED_TEST(LayerPages, UndoAndRedoLeaveElementsNameAndValueInPlace) {
   this->Type(this->Position(0), L"30");
   this->root.AddMember(this->layer, std::make_unique<GGauge::GMemberLabel>());
-  this->Undo();
-  EXPECT_EQ(this->layer->rect.X, 10);
-  EXPECT_EQ(this->layer->children.size(), 1u);
+  this->layer->instanceName = L"Renamed";
+  if constexpr (std::is_same_v<typename TypeParam::second_type, GRotateLayer>) this->layer->value = 42;
+  for (int step = 0; step < 2; ++step) {
+    step == 0 ? this->Undo() : this->Redo();
+    EXPECT_EQ(this->layer->rect.X, step == 0 ? 10 : 30);
+    EXPECT_EQ(this->layer->children.size(), 1u);
+    EXPECT_EQ(this->layer->instanceName, L"Renamed");
+    if constexpr (std::is_same_v<typename TypeParam::second_type, GRotateLayer>) {
+      EXPECT_EQ(this->layer->value, 42);
+    }
+  }
 }
 
 }  // namespace
