@@ -3,6 +3,7 @@
 #include "controls/caption_buttons.h"
 #include "controls/popup_panel.h"
 #include "model/data_root.h"
+#include "pages/layer_position.h"
 #include "pages/page_controls.h"
 #include "ui/message_params.h"
 
@@ -14,11 +15,6 @@ constexpr int kEditIds[4] = {257, 258, 259, 260};
 
 PercentRect ToPercent(const Gdiplus::RectF& r) { return PercentRect{r.X, r.Y, r.Width, r.Height}; }
 PercentRect ToPercent(const float* r) { return PercentRect{r[0], r[1], r[2], r[3]}; }
-
-void SetPositionEdits(CFloatEdit (&edits)[4], const PercentRect& r) {
-  const float values[4] = {r.x, r.y, r.w, r.h};
-  for (int i = 0; i < 4; ++i) edits[i].SetValue(values[i]);
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "pages/image_state_pages.h"
 #include "pages/knob_pages.h"
 #include "pages/label_page.h"
+#include "pages/layer_pages.h"
 #include "pages/linear_pointer_pages.h"
 #include "pages/needle_round_page.h"
 #include "pages/page_registry.h"
@@ -37,8 +38,8 @@ std::unique_ptr<CDlgSettingBase> MakeAs() {
 constexpr auto Pending = Make<CDlgSetting_None>;
 
 constexpr SettingPageRow kRows[] = {
-    {kTypeGGroupLayer, "CDlgSetting_Layer", 243, Pending},
-    {kTypeGRotateLayer, "CDlgSetting_RotateLayer", 290, Pending},
+    {kTypeGGroupLayer, "CDlgSetting_Layer", 243, Make<CDlgSetting_Layer>},
+    {kTypeGRotateLayer, "CDlgSetting_RotateLayer", 290, Make<CDlgSetting_RotateLayer>},
     {kTypeGMemberFrameRound, "CDlgSetting_BackgroundRound", 265, Make<CDlgSetting_BackgroundRound>},
     {kTypeGMbFrameCapsule, "CDlgSetting_BackgroundRound", 265, Make<CDlgSetting_BackgroundRound>},
     {kTypeGMemberFrameRect, "CDlgSetting_BackgroundRound", 265, Make<CDlgSetting_BackgroundRound>},

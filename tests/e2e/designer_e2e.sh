@@ -3,8 +3,9 @@
 # dravimont, find its window by class, check size and position, see thumbnails in the gallery,
 # open the design page, change the cap's radius and the frame's style on their pages and undo them,
 # pick the needle's style in its page's popup and undo it, turn the tick marks' minor ticks on and
-# undo it, open the live view, add an element, undo it, save through the file chooser (before and
-# after each change and its undo) and close with the close button.
+# undo it, drag the layer's rectangle in its page and undo it, open the live view, add an element,
+# undo it, save through the file chooser (before and after each change and its undo) and close
+# with the close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL [--wm]
 # With --wm the walk runs under the openbox window manager.
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
@@ -189,6 +190,38 @@ click 293 576
 s=$(shoot tick-minor-undone)
 [ "$(luma "$s" 536 151)" -lt 110 ] || fail "undo does not hide the minor-count edit again"
 step "tick-mark page: minor ticks on shows their count, undo hides it"
+
+# --- the layer's page (first row of the tree): dragging the layer's rectangle in the position
+# editor moves the gauge in the previews and the document; one undo step gives both back
+click 70 66
+s=$(shoot layer-page)
+# The editor (258-557, 58-216) shows the gauge box (342-469) nearly filled by the layer.
+layer_left() { "$shot_tool" pixel "$1" "$((wx + 352))" "$((wy + 136))"; }  # inside the layer's left edge
+[ "$(layer_left "$s")" = 66A4FF ] || fail "selecting the layer does not show its rectangle in the position editor"
+preview_line() {  # pixels across the design preview's middle
+  local x line=
+  for x in $(seq 790 10 960); do line="$line$("$shot_tool" pixel "$1" "$((wx + x))" "$((wy + 453))")"; done
+  echo "$line"
+}
+before=$(preview_line "$s")
+xdotool mousemove "$((wx + 406))" "$((wy + 136))" mousedown 1 sleep 0.2
+for dx in 6 12 18 24 30; do xdotool mousemove "$((wx + 406 + dx))" "$((wy + 136 + dx / 3))" sleep 0.1; done
+xdotool mouseup 1
+sleep 0.5
+s=$(shoot layer-dragged)
+[ "$(layer_left "$s")" = FFFFFF ] || fail "the layer's rectangle did not move with the drag"
+[ "$(preview_line "$s")" != "$before" ] || fail "the design preview did not follow the dragged layer"
+undo_enabled "$s" || fail "undo is not enabled after dragging the layer"
+save after-layer-drag.gauge
+cmp -s "$work/before-add.gauge" "$work/after-layer-drag.gauge" && fail "the dragged layer did not reach the document"
+click 293 576
+s=$(shoot layer-undone)
+[ "$(layer_left "$s")" = 66A4FF ] || fail "undo did not put the layer's rectangle back"
+[ "$(preview_line "$s")" = "$before" ] || fail "undo did not give the design preview back"
+undo_enabled "$s" && fail "the drag took more than one undo step"
+save after-layer-drag-undo.gauge
+cmp -s "$work/before-add.gauge" "$work/after-layer-drag-undo.gauge" || fail "after one undo the document differs from before the drag"
+step "layer page: the rectangle dragged in the position editor moved previews and document, one undo step gave both back"
 
 # --- the live view: the gauge runs in the middle of the page
 click 558 578
