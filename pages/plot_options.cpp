@@ -119,6 +119,8 @@ void CFuncPlotChannelStyle::BuildPictures(OptionPictures& pictures, std::vector<
       SamplePlot sample;
       SetArea(sample.plot, 8, 8, 84, 84);
       sample.plot.gridStyle = kNoGrid;
+      // White behind the curve too: the blue line reads badly on the default black.
+      sample.plot.areaColor1 = 0xFFFFFFFFu;
       GGauge::DMMbPlotChannel& channel = sample.channels.emplace_back();
       channel.settings.name = L"Channel1";
       channel.settings.color = 0xB4408CF0u;
