@@ -67,7 +67,7 @@ void CDlgSetting_PlotLayer::LoadElement(GGauge::GDataSystem* element) {
   gridColorButton.color = c.gridColor;
   gridColorButton.Invalidate(TRUE);
   lineWidthEdit.SetValue(c.gridWidth);
-  gridStylePicker.SetProvider(std::make_unique<CFuncPlotGridStyle>());
+  gridStylePicker.provider = std::make_unique<CFuncPlotGridStyle>();
   gridStylePicker.ShowKey(c.gridStyle);
   // Only the plain plot has a direction.
   const bool plain = layer->typeId == GGauge::kTypeDMPlotLayer;
@@ -75,7 +75,7 @@ void CDlgSetting_PlotLayer::LoadElement(GGauge::GDataSystem* element) {
   if (HWND caption = ::GetDlgItem(m_hWnd, kDirectionCaption)) ::ShowWindow(caption, show);
   directionPicker.ShowWindow(show);
   if (plain) {
-    directionPicker.SetProvider(std::make_unique<CFuncPlotMove>());
+    directionPicker.provider = std::make_unique<CFuncPlotMove>();
     directionPicker.ShowKey(c.mirrorX);
   }
 }
