@@ -28,6 +28,7 @@ void PlotLayerOwnFields::Copy(GGauge::DMPlotLayer& to, const GGauge::DMPlotLayer
   t.backColor2 = f.backColor2;
   t.areaFillType = f.areaFillType;
   t.areaColor2 = f.areaColor2;
+  t.percentData = f.percentData;
 }
 
 void KnobFields::Copy(GGauge::GMbKnob& to, const GGauge::GMbKnob& from) {

@@ -11,6 +11,8 @@
 #include "pages/linear_pointer_pages.h"
 #include "pages/needle_round_page.h"
 #include "pages/page_registry.h"
+#include "pages/plot_layer_page.h"
+#include "pages/plot_member_pages.h"
 #include "pages/range_pages.h"
 #include "pages/setting_ctrl.h"
 #include "pages/setting_none.h"
@@ -72,12 +74,12 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Make<CDlgSetting_ImageKnob>},
     {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Make<CDlgSetting_ImageBtn>},
     {kTypeGMbImage, "CDlgSetting_Image", 283, Make<CDlgSetting_Image>},
-    {kTypeDMPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
-    {kTypeDMXYPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
-    {kTypeDMMbPlotLegend, "CDlgSetting_PlotLegend", 286, Pending},
-    {kTypeDMMbPlotChannel, "CDlgSetting_PlotChannel", 287, Pending},
-    {kTypeDMMbPlotAxesX, "CDlgSetting_PlotAxes", 285, Pending},
-    {kTypeDMMbPlotAxesY, "CDlgSetting_PlotAxes", 285, Pending},
+    {kTypeDMPlotLayer, "CDlgSetting_PlotLayer", 284, Make<CDlgSetting_PlotLayer>},
+    {kTypeDMXYPlotLayer, "CDlgSetting_PlotLayer", 284, Make<CDlgSetting_PlotLayer>},
+    {kTypeDMMbPlotLegend, "CDlgSetting_PlotLegend", 286, Make<CDlgSetting_PlotLegend>},
+    {kTypeDMMbPlotChannel, "CDlgSetting_PlotChannel", 287, Make<CDlgSetting_PlotChannel>},
+    {kTypeDMMbPlotAxesX, "CDlgSetting_PlotAxes", 285, Make<CDlgSetting_PlotAxes>},
+    {kTypeDMMbPlotAxesY, "CDlgSetting_PlotAxes", 285, MakeAs<CDlgSetting_PlotAxes, DMMbPlotAxesY>},
 };
 
 }  // namespace
