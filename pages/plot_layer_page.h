@@ -5,13 +5,13 @@
 // drag of the plot area, is one command over the layer's plot settings.
 #include "controls/colour_popup.h"
 #include "controls/float_edit.h"
-#include "controls/position_control.h"
 #include "controls/select_one.h"
 #include "pages/command_normal.h"
 #include "pages/fill_border_helpers.h"
+#include "pages/layer_position.h"
 #include "pages/setting_base.h"
 
-class CDlgSetting_PlotLayer : public CDlgSettingBase {
+class CDlgSetting_PlotLayer : public CDlgSettingBase, public IPositionPage {
  public:
   static constexpr UINT IDD = 284;
   CDlgSetting_PlotLayer();
@@ -22,14 +22,14 @@ class CDlgSetting_PlotLayer : public CDlgSettingBase {
   void Apply() override;
   // A typed plot-area value moves the editor's rectangle first.
   void OnValueChanged(WPARAM wParam, LPARAM lParam) override;
-  // The editor's rectangle into the layer: 1 while dragging (previews only), 0 at the drag's end
-  // (the drag's one command).
-  void ApplyPosition(int mode);
+  // The editor's rectangle into the layer: while dragging (previews only) and at the drag's end
+  // (the drag's one command); a typed value is Apply.
+  void OnPositionDragBegin() override;
+  void ApplyPosition(int mode) override;
   // Whether a press left a drag command that has not run.
   bool DragPending() const { return plotDrag_.IsPending() || xyDrag_.IsPending(); }
 
-  CPositionControl position;
-  CFloatEdit positionEdits[4];  // x, y, width, height
+  CLayerPosition position;
   CFloatEdit lineWidthEdit;
   CPopColorCtrl_Button gridColorButton;
   CBtnSelectOne gridStylePicker;
@@ -38,10 +38,6 @@ class CDlgSetting_PlotLayer : public CDlgSettingBase {
   CDlgHelper_Background gridBackgroundFill;
 
  private:
-  void OnPositionDragBegin(const float* rect);
-  void OnPositionChanging(const float* rect);
-  void OnPositionDragEnd(const float* rect);
-  void TakeRect(const float* rect);
   void WriteControls(GGauge::DMPlotLayer& layer) const;
   // Calls f(layer, its drag) with the current element as its own plot layer class.
   template <class F>

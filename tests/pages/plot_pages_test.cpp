@@ -82,8 +82,8 @@ class PlotLayerPage : public PagesFixture {
   // in turn (pixels), then released (unless told).
   void DragArea(std::initializer_list<POINT> steps, bool release = true) {
     RECT editor{};
-    ::GetWindowRect(page->position.m_hWnd, &editor);
-    const RECT& r = page->position.pixelRect;
+    ::GetWindowRect(page->position.editor.m_hWnd, &editor);
+    const RECT& r = page->position.editor.pixelRect;
     POINT at{editor.left + (r.left + r.right) / 2, editor.top + (r.top + r.bottom) / 2};
     backend.RunFor(1000);  // never a double click with the press before
     backend.MoveMouse(at.x, at.y);
@@ -127,8 +127,8 @@ std::vector<PageChange<PlotLayerPage, L>> PlotLayerChanges() {
   using T = PlotLayerPage;
   using C = PageChange<T, L>;
   return {
-      C{"x", [](T& t) { T::Type(t.page->positionEdits[0], L"20"); }, [](const L& l) { return T::Area(l).X == 20; }},
-      C{"height", [](T& t) { T::Type(t.page->positionEdits[3], L"30.5"); },
+      C{"x", [](T& t) { T::Type(t.page->position.edits[0], L"20"); }, [](const L& l) { return T::Area(l).X == 20; }},
+      C{"height", [](T& t) { T::Type(t.page->position.edits[3], L"30.5"); },
         [](const L& l) { return T::Area(l).Height == 30.5f; }},
       C{"line width", [](T& t) { T::Type(t.page->lineWidthEdit, L"2.5"); },
         [](const L& l) { return l.control->gridWidth == 2.5; }},
@@ -175,15 +175,15 @@ TEST_F(PlotLayerPage, TheLineWidthIsClampedAndThePlotAreaIsNot) {
   auto x = [](const DMPlotLayer& l) { return double(l.control->plotArea.X); };
   const Case cases[] = {
       {&page->lineWidthEdit, L"80", 50, width},     {&page->lineWidthEdit, L"0", 0.1, width},
-      {&page->lineWidthEdit, L"12.5", 12.5, width}, {&page->positionEdits[2], L"120", 120, w},
-      {&page->positionEdits[0], L"-15", -15, x},
+      {&page->lineWidthEdit, L"12.5", 12.5, width}, {&page->position.edits[2], L"120", 120, w},
+      {&page->position.edits[0], L"-15", -15, x},
   };
   for (const Case& c : cases) {
     Type(*c.edit, c.typed);
     EXPECT_DOUBLE_EQ(c.read(*plot), c.stored) << c.typed;
   }
-  EXPECT_EQ(page->position.current.w, 120.0f) << "the editor's rectangle follows the typed width";
-  EXPECT_EQ(page->position.current.x, -15.0f);
+  EXPECT_EQ(page->position.Rect().w, 120.0f) << "the editor's rectangle follows the typed width";
+  EXPECT_EQ(page->position.Rect().x, -15.0f);
 }
 
 TEST_F(PlotLayerPage, ADragMovesThePlotLiveAndIsOneStepBackToThePress) {
@@ -204,11 +204,11 @@ TEST_F(PlotLayerPage, ADragMovesThePlotLiveAndIsOneStepBackToThePress) {
   EXPECT_GT(moved.X, start.X);
   EXPECT_GT(moved.Y, start.Y);
   EXPECT_EQ(moved.Width, start.Width);
-  EXPECT_NEAR(page->positionEdits[0].value, moved.X, 0.05) << "the edits show the dragged rectangle";
+  EXPECT_NEAR(page->position.edits[0].value, moved.X, 0.05) << "the edits show the dragged rectangle";
   const std::vector<uint8_t> afterDrag = Bytes(*plot);
   Undo();
   EXPECT_EQ(Bytes(*plot), beforePress);
-  EXPECT_EQ(page->position.current.x, start.X) << "the reloaded page shows the rectangle again";
+  EXPECT_EQ(page->position.Rect().x, start.X) << "the reloaded page shows the rectangle again";
   Redo();
   EXPECT_EQ(Bytes(*plot), afterDrag);
 }
@@ -276,7 +276,7 @@ TEST_F(PlotLayerPage, ThePlotSettingsReachThePlotAsItIsDrawn) {
   EXPECT_GT(gridPixels, 300) << "grid lines in the new colour and width";
   const int areaPixels = PixelsOfColour(kArea);
   EXPECT_GT(areaPixels, 0);
-  Type(page->positionEdits[2], L"30");  // a narrower plot area
+  Type(page->position.edits[2], L"30");  // a narrower plot area
   EXPECT_LT(PixelsOfColour(kArea), areaPixels * 2 / 3);
   PickOption(page->gridStylePicker, 7);
   EXPECT_EQ(PixelsOfColour(kGrid), 0) << "no grid";
