@@ -36,6 +36,9 @@ class CIndicatorStateControl : public CWnd {
   const RECT& AddButtonRect() const { return addRect_; }
   const RECT& RemoveButtonRect() const { return removeRect_; }
   int TileSide() const { return tileSide_; }
+  // The pages enable and disable these by the number of states.
+  CCartoonButton& AddButton() { return addButton_; }
+  CCartoonButton& RemoveButton() { return removeButton_; }
 
  protected:
   void OnPaint() override;

@@ -40,6 +40,15 @@ void KnobFields::Copy(GGauge::GMbKnob& to, const GGauge::GMbKnob& from) {
   to.snapToDivisions = from.snapToDivisions;
 }
 
+void ImageStateFields::Copy(GGauge::GMbImageState& to, const GGauge::GMbImageState& from) {
+  static_cast<GGauge::GMember&>(to) = from;
+  to.rect = from.rect;
+  to.layout = from.layout;
+  to.CopyStates(to.states, from.states);
+  to.state = from.state;
+  to.fitToLayer = from.fitToLayer;
+}
+
 void ShowRestoredElement(GGauge::GDataSystem* target) {
   CDevDataMgr* registry = CDevDataMgr::Get();
   if (!registry) return;

@@ -6,6 +6,7 @@
 
 #include "document/command.h"
 #include "document/data_mgr.h"
+#include "model/image_states.h"
 #include "model/knobs.h"
 #include "model/layer.h"
 #include "model/plot_layer.h"
@@ -55,6 +56,17 @@ template <>
 struct CommandSettings<GGauge::GMbKnob> : KnobFields {};
 template <>
 struct CommandSettings<GGauge::GMbImageKnob> : KnobFields {};
+
+// The picture state elements have no copy assignment: their settings are the member part,
+// rectangle, button style, a deep copy of the state list, the current state and the fit flag.
+struct ImageStateFields {
+  static constexpr bool kPageEditsTarget = false;
+  static void Copy(GGauge::GMbImageState& to, const GGauge::GMbImageState& from);
+};
+template <>
+struct CommandSettings<GGauge::GMbImageState> : ImageStateFields {};
+template <>
+struct CommandSettings<GGauge::GMbImageBtnEx> : ImageStateFields {};
 
 // After an undo or redo: the target's page loaded and shown, and the target selected in the
 // layer tree when it is not the current element.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "draw/state_painter.h"
-#include "ui/message_params.h"
+#include "pages/state_list_page.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ LRESULT CDlgSetting_IndicatorState::OnStateRemove(WPARAM, LPARAM) {
   styles.erase(styles.begin() + i);
   colors1.erase(colors1.begin() + i);
   colors2.erase(colors2.begin() + i);
-  const int next = i > 0 ? i - 1 : 0;
+  const int next = SelectionAfterRemove(i);
   RebuildStrip(next);
   ShowState(next);
   Apply();
@@ -187,8 +187,7 @@ LRESULT CDlgSetting_IndicatorState::OnStateSelected(WPARAM index, LPARAM) {
   if (!Holds(i)) return 0;
   ShowState(i);
   // Which state shows is no edit of the lamp: no command.
-  if (GMbIndicatorState* current = CurrentElement()) current->state = i;
-  if (g_pDataMgr && g_pDataMgr->designPage) g_pDataMgr->designPage->RefreshPreviews();
+  SelectElementState(i);
   return 0;
 }
 
@@ -206,15 +205,8 @@ void CDlgSetting_IndicatorState::RebuildStrip(int selected) {
       painter.Draw(g);
     });
   }
-  std::vector<ImageHolder*> pictures;
-  for (auto& picture : thumbnails) pictures.push_back(picture.release());
-  strip.SetStates(pictures, ids, selected);
-  const int n = StateCount();
-  const auto button = [this](UINT id) {
-    return dynamic_cast<CCartoonButton*>(CWnd::FromHandlePermanent(::GetDlgItem(strip.m_hWnd, int(id))));
-  };
-  if (CCartoonButton* add = button(IDC_STATE_ADD)) add->SetDisabled(n >= kMostStates ? TRUE : FALSE);
-  if (CCartoonButton* remove = button(IDC_STATE_REMOVE)) remove->SetDisabled(n <= 1 ? TRUE : FALSE);
+  ShowStripStates(strip, std::move(thumbnails), selected);
+  EnableStripButtonsByCount(strip, StateCount(), kMostStates);
 }
 
 void CDlgSetting_IndicatorState::ShowState(int i) {

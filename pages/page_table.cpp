@@ -4,6 +4,7 @@
 #include "pages/background_pages.h"
 #include "pages/cap_image_pages.h"
 #include "pages/column_pointer_pages.h"
+#include "pages/image_state_pages.h"
 #include "pages/indicator_state_page.h"
 #include "pages/knob_pages.h"
 #include "pages/led_pages.h"
@@ -65,12 +66,12 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMbRangeCircularAdom, "CDlgSetting_Range_Round_Adom2", 277, Make<CDlgSetting_Range_Round_Adom2>},
     {kTypeGMemberLabel, "CDlgSetting_Label", 264, Make<CDlgSetting_Label>},
     {kTypeGMbIndicatorState, "CDlgSetting_IndicatorState", 266, Make<CDlgSetting_IndicatorState>},
-    {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Pending},
+    {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Make<CDlgSetting_ImageState>},
     {kTypeGMbNumericalLed, "CDlgSetting_NumericalLed", 267, Make<CDlgSetting_NumericalLed>},
     {kTypeGMbLedDateTime, "CDlgSetting_LedDateTime", 291, Make<CDlgSetting_LedDateTime>},
     {kTypeGMbKnob, "CDlgSetting_Knob", 272, Make<CDlgSetting_Knob>},
     {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Make<CDlgSetting_ImageKnob>},
-    {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Pending},
+    {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Make<CDlgSetting_ImageBtn>},
     {kTypeGMbImage, "CDlgSetting_Image", 283, Make<CDlgSetting_Image>},
     {kTypeDMPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},
     {kTypeDMXYPlotLayer, "CDlgSetting_PlotLayer", 284, Pending},

@@ -182,11 +182,8 @@ class IndicatorPage : public ElementPageTest<CDlgSetting_IndicatorState, GMbIndi
     }
     backend.Pump();
   }
-  bool AddDisabled() { return Button(IDC_STATE_ADD)->disabled != 0; }
-  bool RemoveDisabled() { return Button(IDC_STATE_REMOVE)->disabled != 0; }
-  CCartoonButton* Button(UINT id) {
-    return dynamic_cast<CCartoonButton*>(CWnd::FromHandlePermanent(::GetDlgItem(page->strip.m_hWnd, int(id))));
-  }
+  bool AddDisabled() { return page->strip.AddButton().disabled != 0; }
+  bool RemoveDisabled() { return page->strip.RemoveButton().disabled != 0; }
 };
 
 TEST_F(IndicatorPage, ANewLampShowsItsSignalLampAndColoursOfStateZero) {
