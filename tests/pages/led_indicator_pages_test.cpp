@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "page_changes.h"
+#include "page_shot.h"
 #include "pages/indicator_state_page.h"
 #include "pages/led_pages.h"
 
@@ -243,6 +244,7 @@ TEST_F(IndicatorPage, AddedStatesCycleGreenRedYellowGreyAndKeepTheLampStyle) {
   }
   // green, red, yellow, grey, green, grey (the first lamp's second state): full.
   EXPECT_EQ(element->StateCount(), 6);
+  Shot(backend, page->m_hWnd, "indicator_state_six_states");
   EXPECT_TRUE(AddDisabled());
   EXPECT_FALSE(RemoveDisabled());
   g_pDataMgr->commandStack.Clear();
