@@ -5,7 +5,9 @@
 #include "pages/cap_image_pages.h"
 #include "pages/column_pointer_pages.h"
 #include "pages/image_state_pages.h"
+#include "pages/indicator_state_page.h"
 #include "pages/knob_pages.h"
+#include "pages/led_pages.h"
 #include "pages/label_page.h"
 #include "pages/layer_pages.h"
 #include "pages/linear_pointer_pages.h"
@@ -66,10 +68,10 @@ constexpr SettingPageRow kRows[] = {
     {kTypeGMemberRangeRound, "CDlgSetting_Range_Round", 261, Make<CDlgSetting_Range_Round>},
     {kTypeGMbRangeCircularAdom, "CDlgSetting_Range_Round_Adom2", 277, Make<CDlgSetting_Range_Round_Adom2>},
     {kTypeGMemberLabel, "CDlgSetting_Label", 264, Make<CDlgSetting_Label>},
-    {kTypeGMbIndicatorState, "CDlgSetting_IndicatorState", 266, Pending},
+    {kTypeGMbIndicatorState, "CDlgSetting_IndicatorState", 266, Make<CDlgSetting_IndicatorState>},
     {kTypeGMbImageState, "CDlgSetting_ImageState", 278, Make<CDlgSetting_ImageState>},
-    {kTypeGMbNumericalLed, "CDlgSetting_NumericalLed", 267, Pending},
-    {kTypeGMbLedDateTime, "CDlgSetting_LedDateTime", 291, Pending},
+    {kTypeGMbNumericalLed, "CDlgSetting_NumericalLed", 267, Make<CDlgSetting_NumericalLed>},
+    {kTypeGMbLedDateTime, "CDlgSetting_LedDateTime", 291, Make<CDlgSetting_LedDateTime>},
     {kTypeGMbKnob, "CDlgSetting_Knob", 272, Make<CDlgSetting_Knob>},
     {kTypeGMbImageKnob, "CDlgSetting_ImageKnob", 280, Make<CDlgSetting_ImageKnob>},
     {kTypeGMbImageBtnEx, "CDlgSetting_ImageBtn", 279, Make<CDlgSetting_ImageBtn>},

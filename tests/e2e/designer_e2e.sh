@@ -4,8 +4,8 @@
 # open the design page, change the cap's radius and the frame's style on their pages and undo them,
 # pick the needle's style in its page's popup and undo it, turn the tick marks' minor ticks on and
 # undo it, drag the layer's rectangle in its page and undo it, open the live view, add an element,
-# undo it, save through the file chooser (before and after each change and its undo) and close
-# with the close button.
+# undo it, type a read-out's digit count and undo it, save through the file chooser (before and
+# after each change and its undo) and close with the close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL [--wm]
 # With --wm the walk runs under the openbox window manager.
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
@@ -251,6 +251,33 @@ redo_enabled "$s" || fail "redo is not enabled after the undo"
 save after-undo.gauge
 cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
 step "element added and undone; the saved documents show both"
+
+# --- the numeric read-out's page: the compass template with a read-out (the third compass in the
+# gallery), its read-out selected in the tree; a typed digit count redraws the read-out in the part
+# preview, and undo gives the preview back
+click 420 568
+click 482 382
+click 490 578
+sleep 1
+click 70 112
+s=$(shoot led-page)
+n=$(colours "$s" 250 30 520 340)
+[ "${n:-0}" -gt 30 ] || fail "selecting the numeric read-out shows no page ($n colours in the page area)"
+# The read-out in the part preview: its distinct, dark and bright pixel counts.
+led_probe() { "$shot_tool" stats "$1" "$((wx + 850))" "$((wy + 195))" 57 22; }
+before=$(led_probe "$s")
+click 364 115
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "6"
+xdotool key Return
+sleep 0.5
+s=$(shoot led-digits)
+[ "$(led_probe "$s")" != "$before" ] || fail "the read-out in the part preview did not change with the digit count ($before)"
+undo_enabled "$s" || fail "undo is not enabled after the digit count"
+click 293 576
+s=$(shoot led-undone)
+[ "$(led_probe "$s")" = "$before" ] || fail "undo did not give the read-out's preview back"
+step "numeric read-out page: digit count typed, preview changed, undone"
 
 # about_place: the About box's client area on the screen as ax, ay (xwininfo, which counts a
 # window manager's frame right).
