@@ -131,6 +131,19 @@ bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int 
   return true;
 }
 
+// Turned pixels blended straight into the target's pixels.
+detail::TurnTarget BlendInto(const detail::DirectTarget& direct) {
+  detail::TurnTarget into;
+  into.data = direct.data;
+  into.stride = direct.stride;
+  into.x0 = direct.x0;
+  into.y0 = direct.y0;
+  into.x1 = direct.x1;
+  into.y1 = direct.y1;
+  into.blend = true;
+  return into;
+}
+
 // A 1:1 draw under a whole-pixel world translation with a source rectangle of whole pixels:
 // Cairo fills exactly the device rectangle the source rectangle lands on.
 bool DrawExactDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, const cairo_matrix_t& ctm, const RectF& dest,
@@ -217,15 +230,7 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
       // Straight into the target's pixels where Cairo would only composite onto them.
       detail::DirectTarget direct;
       if (detail::DirectTargetOf(cr_, hasClip, direct) && direct.surface != source) {
-        detail::TurnTarget into;
-        into.data = direct.data;
-        into.stride = direct.stride;
-        into.x0 = direct.x0;
-        into.y0 = direct.y0;
-        into.x1 = direct.x1;
-        into.y1 = direct.y1;
-        into.blend = true;
-        drawn = detail::TurnPictureInto(source, imageToDevice, box, into);
+        drawn = detail::TurnPictureInto(source, imageToDevice, box, BlendInto(direct));
         if (drawn) detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
       }
       if (!drawn) turned = detail::TurnPicture(source, imageToDevice, box);
@@ -296,7 +301,8 @@ Status Graphics::DrawImagePair(const Image* lower, const Matrix& lowerWorld, con
   };
   Turned low, up;
   const bool planned = !clip_ && lower && lower->Surface() && upper && upper->Surface() &&
-                       plan(lower, lowerWorld, lowerAt, low) && plan(upper, upperWorld, upperAt, up);
+                       detail::TurnedPairPays(upper->Surface()) && plan(lower, lowerWorld, lowerAt, low) &&
+                       plan(upper, upperWorld, upperAt, up);
   world_ = kept;
   if (planned) {
     detail::DirectTarget direct;
@@ -304,16 +310,8 @@ Status Graphics::DrawImagePair(const Image* lower, const Matrix& lowerWorld, con
     bool drawn = false;
     if (detail::DirectTargetOf(cr_, false, direct) && direct.surface != lower->Surface() &&
         direct.surface != upper->Surface()) {
-      detail::TurnTarget into;
-      into.data = direct.data;
-      into.stride = direct.stride;
-      into.x0 = direct.x0;
-      into.y0 = direct.y0;
-      into.x1 = direct.x1;
-      into.y1 = direct.y1;
-      into.blend = true;
       drawn = detail::TurnPicturePairInto(lower->Surface(), low.toDevice, low.box, upper->Surface(), up.toDevice,
-                                          up.box, into);
+                                          up.box, BlendInto(direct));
       if (drawn) {
         detail::MarkWritten(direct, low.box.x, low.box.y, low.box.width, low.box.height);
         detail::MarkWritten(direct, up.box.x, up.box.y, up.box.width, up.box.height);

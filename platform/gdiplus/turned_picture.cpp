@@ -413,15 +413,18 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   return true;
 }
 
+bool TurnedPairPays(cairo_surface_t* upper) {
+  // A narrow picture's opaque stretches are too short to pay for the extra pass.
+  return cairo_surface_get_type(upper) == CAIRO_SURFACE_TYPE_IMAGE && cairo_image_surface_get_width(upper) >= kMinPairWidth;
+}
+
 bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDevice, const PixelBox& lowerBox,
                          cairo_surface_t* upper, const cairo_matrix_t& upperToDevice, const PixelBox& upperBox,
                          const TurnTarget& target) {
   if (!target.blend || upperBox.width <= 0 || upperBox.height <= 0 ||
       int64_t(upperBox.width) * upperBox.height > kMaxBoxPixels)
     return false;
-  // A narrow picture's opaque stretches are too short to pay for the extra pass.
-  if (cairo_surface_get_type(upper) != CAIRO_SURFACE_TYPE_IMAGE || cairo_image_surface_get_width(upper) < kMinPairWidth)
-    return false;
+  if (!TurnedPairPays(upper)) return false;
   // The upper picture first, into a picture of its own box: only its runs are written there, each
   // cleared first, so nothing outside them is ever read.
   thread_local std::vector<uint32_t> upperPixels;

@@ -44,6 +44,9 @@ bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDe
                          cairo_surface_t* upper, const cairo_matrix_t& upperToDevice, const PixelBox& upperBox,
                          const TurnTarget& target);
 
+// Whether TurnPicturePairInto takes this upper picture: false for one too narrow to pay.
+bool TurnedPairPays(cairo_surface_t* upper);
+
 // The same into a new ARGB picture of the box's size; null where TurnPictureInto refuses.
 cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box);
 

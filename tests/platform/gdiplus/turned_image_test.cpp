@@ -246,6 +246,21 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
   detail::SetTurnKernelForTests(true, false, true);
 }
 
+// The canvas made noisy, its pixels to be written through the window.
+detail::TurnTarget NoisyTarget(Canvas& c, const Rect& window, bool blend) {
+  Noise(c);
+  cairo_surface_flush(c.bitmap.Surface());
+  detail::TurnTarget target;
+  target.data = cairo_image_surface_get_data(c.bitmap.Surface());
+  target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
+  target.x0 = window.X;
+  target.y0 = window.Y;
+  target.x1 = window.X + window.Width;
+  target.y1 = window.Y + window.Height;
+  target.blend = blend;
+  return target;
+}
+
 // The picture turned straight into a noisy 100 x 100 canvas through a window cutting the box,
 // with the kernel chosen: what every kernel must give alike.
 struct KernelChoice {
@@ -265,16 +280,7 @@ std::vector<unsigned char> TurnedInto(const Bitmap& picture, float angle, double
   const int w = int(picture.GetWidth()), h = int(picture.GetHeight());
   const detail::PixelBox box = detail::TurnedPictureBox(toDevice, w, h);
   Canvas c(100, 100);
-  Noise(c);
-  cairo_surface_flush(c.bitmap.Surface());
-  detail::TurnTarget target;
-  target.data = cairo_image_surface_get_data(c.bitmap.Surface());
-  target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
-  target.x0 = 20;
-  target.y0 = 15;
-  target.x1 = 83;
-  target.y1 = 100;
-  target.blend = blend;
+  const detail::TurnTarget target = NoisyTarget(c, Rect(20, 15, 63, 85), blend);
   EXPECT_TRUE(detail::TurnPictureInto(picture.Surface(), toDevice, box, target));
   cairo_surface_mark_dirty(c.bitmap.Surface());
   detail::SetTurnKernelForTests(true, false, true);
@@ -430,16 +436,7 @@ cairo_matrix_t TurnedAt(float angle, PointF centre, double x, double y) {
 std::vector<unsigned char> PairInto(const Bitmap& lower, const cairo_matrix_t& lowerAt, const Bitmap& upper,
                                     const cairo_matrix_t& upperAt, bool together) {
   Canvas c(150, 150);
-  Noise(c);
-  cairo_surface_flush(c.bitmap.Surface());
-  detail::TurnTarget target;
-  target.data = cairo_image_surface_get_data(c.bitmap.Surface());
-  target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
-  target.x0 = 9;
-  target.y0 = 4;
-  target.x1 = 141;
-  target.y1 = 137;
-  target.blend = true;
+  const detail::TurnTarget target = NoisyTarget(c, Rect(9, 4, 132, 133), true);
   const auto boxOf = [](const Bitmap& b, const cairo_matrix_t& m) {
     return detail::TurnedPictureBox(m, int(b.GetWidth()), int(b.GetHeight()));
   };
