@@ -14,19 +14,43 @@ void DrawImageAt(Graphics& graphics, double x, double y, const ImageHolder& hold
   graphics.DrawImage(image, REAL(x), REAL(y), w, h);
 }
 
+namespace {
+
+// The world transform DrawImageRotated draws under.
+Matrix TurnedWorld(const Graphics& graphics, const Gdiplus::PointF& centre, double angle) {
+  Matrix turned;
+  graphics.GetTransform(&turned);
+  turned.Translate(centre.X, centre.Y, Gdiplus::MatrixOrderPrepend);
+  turned.Rotate(REAL(angle), Gdiplus::MatrixOrderPrepend);
+  turned.Translate(-centre.X, -centre.Y, Gdiplus::MatrixOrderPrepend);
+  return turned;
+}
+
+}  // namespace
+
 void DrawImageRotated(const Gdiplus::PointF& centre, Graphics& graphics, const ImageHolder& holder, double x,
                       double y, double angle) {
   const Gdiplus::Image* image = holder.image;
   if (image == nullptr) return;
   Matrix kept;
   graphics.GetTransform(&kept);
-  Matrix turned = kept;
-  turned.Translate(centre.X, centre.Y, Gdiplus::MatrixOrderPrepend);
-  turned.Rotate(REAL(angle), Gdiplus::MatrixOrderPrepend);
-  turned.Translate(-centre.X, -centre.Y, Gdiplus::MatrixOrderPrepend);
+  const Matrix turned = TurnedWorld(graphics, centre, angle);
   graphics.SetTransform(&turned);
   graphics.DrawImage(image, REAL(x), REAL(y), REAL(image->GetWidth()), REAL(image->GetHeight()));
   graphics.SetTransform(&kept);
+}
+
+void DrawImagesRotated(Graphics& graphics, const RotatedPicture& lower, const RotatedPicture& upper) {
+  const Gdiplus::Image* below = lower.holder ? lower.holder->image : nullptr;
+  const Gdiplus::Image* above = upper.holder ? upper.holder->image : nullptr;
+  if (below == nullptr || above == nullptr) {
+    if (below) DrawImageRotated(lower.centre, graphics, *lower.holder, lower.x, lower.y, lower.angle);
+    if (above) DrawImageRotated(upper.centre, graphics, *upper.holder, upper.x, upper.y, upper.angle);
+    return;
+  }
+  graphics.DrawImagePair(below, TurnedWorld(graphics, lower.centre, lower.angle),
+                         Gdiplus::PointF(REAL(lower.x), REAL(lower.y)), above,
+                         TurnedWorld(graphics, upper.centre, upper.angle), Gdiplus::PointF(REAL(upper.x), REAL(upper.y)));
 }
 
 void DrawImageWithAlpha(const ImageHolder& holder, Graphics& graphics, double x, double y, double alpha) {

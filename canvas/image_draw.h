@@ -10,6 +10,15 @@ void DrawImageAt(Gdiplus::Graphics& graphics, double x, double y, const ImageHol
 // about the centre. The graphics' transform is as before afterwards.
 void DrawImageRotated(const Gdiplus::PointF& centre, Gdiplus::Graphics& graphics, const ImageHolder& holder,
                       double x, double y, double angle);
+// One picture as DrawImageRotated draws it.
+struct RotatedPicture {
+  const ImageHolder* holder = nullptr;
+  Gdiplus::PointF centre;
+  double x = 0, y = 0, angle = 0;
+};
+// DrawImageRotated of lower, then of upper, drawn together where the graphics can
+// (Graphics::DrawImagePair): the same pixels.
+void DrawImagesRotated(Gdiplus::Graphics& graphics, const RotatedPicture& lower, const RotatedPicture& upper);
 // The holder's image at (x, y) at its own size with its alpha scaled by alpha (0-1).
 void DrawImageWithAlpha(const ImageHolder& holder, Gdiplus::Graphics& graphics, double x, double y, double alpha);
 // The image scaled into the rectangle with its aspect kept, centred along the free axis, drawn

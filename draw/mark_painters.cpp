@@ -90,9 +90,9 @@ PointF GPaintCircular::DialMarkCorner(float markWidth, float markHeight) const {
   return PointF(mark.X, mark.Y - offset);
 }
 
-void GPaintCircular::DrawPictureAt(Graphics& graphics, const ImageHolder& picture, double value, double pictureWidth,
-                                   double /*pictureHeight*/, double markWidth, double markHeight) {
-  if (values.empty() || !Placeable(value)) return;
+bool GPaintCircular::PicturePlace(const ImageHolder& picture, double value, double pictureWidth, double markWidth,
+                                  double markHeight, RotatedPicture& out) const {
+  if (values.empty() || !Placeable(value)) return false;
   if (markWidth == kOwnSize) {
     markWidth = PictureWidth(picture);
     markHeight = PictureHeight(picture);
@@ -104,7 +104,27 @@ void GPaintCircular::DrawPictureAt(Graphics& graphics, const ImageHolder& pictur
   // A whole-degree turn is nudged off so that quarter turns go through the same resampling as any
   // other angle.
   if (angle == std::trunc(angle)) angle += 0.0001;
-  DrawImageRotated(DialCentre(), graphics, picture, corner.X - pad, corner.Y - pad, angle);
+  out.holder = &picture;
+  out.centre = DialCentre();
+  out.x = corner.X - pad;
+  out.y = corner.Y - pad;
+  out.angle = angle;
+  return true;
+}
+
+void GPaintCircular::DrawPictureAt(Graphics& graphics, const ImageHolder& picture, double value, double pictureWidth,
+                                   double /*pictureHeight*/, double markWidth, double markHeight) {
+  RotatedPicture place;
+  if (PicturePlace(picture, value, pictureWidth, markWidth, markHeight, place))
+    DrawImageRotated(place.centre, graphics, picture, place.x, place.y, place.angle);
+}
+
+bool GPaintCircular::SingleMark(const GShape& shape, const GFill* fill, const GBorder* border, RotatedPicture& out,
+                                std::unique_ptr<ImageHolder>& owned) {
+  if (values.size() != 1 || (fill != nullptr && fill->GetPictureMode() != 0)) return false;
+  const std::unique_ptr<GShape> mark(shape.Clone());
+  const ImageHolder& picture = MarkPicture(*mark, border, fill, owned);
+  return PicturePlace(picture, values[0], PictureWidth(picture), mark->Width, mark->Height, out);
 }
 
 void GPaintCircular::DrawMarks(Graphics& graphics, const GShape& shape, GFill* fill, const GBorder* border) {

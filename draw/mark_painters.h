@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/image_draw.h"
 #include "canvas/image_holder.h"
 #include "draw/border.h"
 #include "draw/fill.h"
@@ -45,6 +46,11 @@ class GPaintCircular {
   // Rendered once and turned to every value, whatever the fill's picture mode.
   virtual void DrawMarksRotated(Gdiplus::Graphics& graphics, const GShape& shape, const GFill* fill,
                                 const GBorder* border);
+  // What this class's DrawMarks draws when that is one turned picture (one value, no picture
+  // fill): false where it draws anything else or nothing. owned keeps a picture made without the
+  // cache.
+  bool SingleMark(const GShape& shape, const GFill* fill, const GBorder* border, RotatedPicture& out,
+                  std::unique_ptr<ImageHolder>& owned);
   // The outlines of all marks where they are drawn (without the picture margin); the circular
   // painter gives an empty path for no values, the linear ones give none.
   virtual std::unique_ptr<Gdiplus::GraphicsPath> GetHitPath(const GShape& shape);
@@ -61,6 +67,9 @@ class GPaintCircular {
   // outside 0-2), moved out by the offset.
   Gdiplus::PointF DialMarkCorner(float markWidth, float markHeight) const;
   Gdiplus::PointF DialCentre() const;
+  // Where DrawPictureAt turns the picture; false where it draws nothing.
+  bool PicturePlace(const ImageHolder& picture, double value, double pictureWidth, double markWidth, double markHeight,
+                    RotatedPicture& out) const;
   // The one picture of the mark, from the cache when there is one; owned keeps a picture made
   // without it.
   const ImageHolder& MarkPicture(const GShape& mark, const GBorder* border, const GFill* fill,

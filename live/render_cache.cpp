@@ -158,7 +158,8 @@ void CImageGaugeClass::Build() {
 
 void CImageGaugeClass::Draw(Graphics& target) {
   if (!DrawBackground(target)) return;
-  for (const auto& record : records) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const RenderCacheRecord* record = records[i].get();
     switch (record->kind) {
       case kRecordStaticPicture:
         if (record->picture) DrawImageAt(target, record->x, record->y, *record->picture);
@@ -167,6 +168,12 @@ void CImageGaugeClass::Draw(Graphics& target) {
         record->element->Draw(target);
         break;
       case kRecordLiveShadow:
+        // A shadow right under its own element's body: both in one draw where the element can.
+        if (i + 1 < records.size() && records[i + 1]->kind == kRecordLiveElement &&
+            records[i + 1]->element == record->element && record->element->DrawShadowAndBody(target)) {
+          ++i;
+          break;
+        }
         record->element->DrawShadow(target);
         break;
       case kRecordRotateLayer:

@@ -138,6 +138,18 @@ void GMemberNeedleRound::DrawShadow(Gdiplus::Graphics& graphics) {
   DrawShadowMarks(graphics, shadow, CreateNeedleShape(style).get(), CreateNeedlePainter(true).get());
 }
 
+bool GMemberNeedleRound::DrawShadowAndBody(Gdiplus::Graphics& graphics) {
+  // A mask clips each part on its own: those are drawn apart.
+  if (!HasShadow() || !parent || mask.enabled) return false;
+  LayerFrame f;
+  if (!GetLayerFrame(*this, f)) return false;
+  const std::unique_ptr<Draw3::GShape> shape = CreateNeedleShape(style);
+  const std::unique_ptr<Draw3::GPaintCircular> shadowPainter = CreateNeedlePainter(true);
+  const std::unique_ptr<Draw3::GPaintCircular> painter = CreateNeedlePainter(false);
+  return shape && shadowPainter && painter &&
+         DrawShadowUnderStyledMark(graphics, shadow, *shadowPainter, *this, f.unit, *shape, *painter);
+}
+
 std::unique_ptr<Gdiplus::GraphicsPath> GMemberNeedleRound::GetOutlinePath() {
   return MarksHitPath(CreateNeedleShape(style).get(), CreateNeedlePainter(false).get());
 }

@@ -25,6 +25,8 @@ class GMemberNeedleRound : public IMbV3Update {
   // 0 for a picture style, else shadow.enabled.
   int HasShadow() override;
   void DrawShadow(Gdiplus::Graphics& graphics) override;
+  // Without a mask, the shadow and the needle as one pair of turned pictures.
+  bool DrawShadowAndBody(Gdiplus::Graphics& graphics) override;
   // The turned shape's outline.
   std::unique_ptr<Gdiplus::GraphicsPath> GetOutlinePath() override;
   std::unique_ptr<Gdiplus::Region> GetHitRegion() override;

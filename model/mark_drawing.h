@@ -26,6 +26,12 @@ void DrawStyledMarks(Gdiplus::Graphics& graphics, IV3Update& look, double unit, 
 void DrawShadowMarks(Gdiplus::Graphics& graphics, const ShadowHelper& shadow, const Draw3::GShape* shape,
                      Draw3::GPaintCircular* painter);
 
+// DrawShadowMarks with the shadow painter, then DrawStyledMarks, drawn together where each is one
+// turned picture (see Gdiplus::Graphics::DrawImagePair); false, with nothing drawn, otherwise.
+bool DrawShadowUnderStyledMark(Gdiplus::Graphics& graphics, const ShadowHelper& shadow,
+                               Draw3::GPaintCircular& shadowPainter, IV3Update& look, double unit,
+                               const Draw3::GShape& shape, Draw3::GPaintCircular& painter);
+
 // The painter's hit path over its marks; null without a shape and a painter.
 std::unique_ptr<Gdiplus::GraphicsPath> MarksHitPath(const Draw3::GShape* shape, Draw3::GPaintCircular* painter);
 

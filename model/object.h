@@ -64,6 +64,9 @@ class GDataSystem : public GObject {
   virtual int GetState() { return 0; }
   virtual void GetStateRange(int* /*first*/, int* /*last*/, int* /*current*/) {}
   virtual void GetDisplayLimits(double* /*min*/, double* /*max*/, int* /*decimals*/, double* /*value*/) {}
+  // DrawShadow and then Draw, drawn together where the object can do that faster (same pixels);
+  // false, with nothing drawn, where it cannot.
+  virtual bool DrawShadowAndBody(Gdiplus::Graphics& /*graphics*/) { return false; }
 
   bool IsLayer() const { return kind == kKindGroup; }
   bool IsMember() const { return kind == kKindMember; }

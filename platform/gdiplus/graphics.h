@@ -104,6 +104,12 @@ class Graphics {
   Status DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit,
                    const ImageAttributes* attrs = nullptr);
   Status DrawImage(const Image* img, REAL x, REAL y, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit);
+  // DrawImage(lower, lowerAt.X, lowerAt.Y, its width, its height) under the world transform
+  // lowerWorld, then the same of upper under upperWorld; the world transform is kept. Where both
+  // are turned straight into the target, one pass draws both and leaves out the lower one's pixels
+  // under the upper one's opaque ones (a needle over its shadow); the pixels are the same.
+  Status DrawImagePair(const Image* lower, const Matrix& lowerWorld, const PointF& lowerAt, const Image* upper,
+                       const Matrix& upperWorld, const PointF& upperAt);
 
   // Text. A layout rectangle of size 0 means no bounds and no wrapping: the aligned point of the
   // text's box lies on (x, y).

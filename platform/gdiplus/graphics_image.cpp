@@ -131,6 +131,19 @@ bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int 
   return true;
 }
 
+// Turned pixels blended straight into the target's pixels.
+detail::TurnTarget BlendInto(const detail::DirectTarget& direct) {
+  detail::TurnTarget into;
+  into.data = direct.data;
+  into.stride = direct.stride;
+  into.x0 = direct.x0;
+  into.y0 = direct.y0;
+  into.x1 = direct.x1;
+  into.y1 = direct.y1;
+  into.blend = true;
+  return into;
+}
+
 // A 1:1 draw under a whole-pixel world translation with a source rectangle of whole pixels:
 // Cairo fills exactly the device rectangle the source rectangle lands on.
 bool DrawExactDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, const cairo_matrix_t& ctm, const RectF& dest,
@@ -217,15 +230,7 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
       // Straight into the target's pixels where Cairo would only composite onto them.
       detail::DirectTarget direct;
       if (detail::DirectTargetOf(cr_, hasClip, direct) && direct.surface != source) {
-        detail::TurnTarget into;
-        into.data = direct.data;
-        into.stride = direct.stride;
-        into.x0 = direct.x0;
-        into.y0 = direct.y0;
-        into.x1 = direct.x1;
-        into.y1 = direct.y1;
-        into.blend = true;
-        drawn = detail::TurnPictureInto(source, imageToDevice, box, into);
+        drawn = detail::TurnPictureInto(source, imageToDevice, box, BlendInto(direct));
         if (drawn) detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
       }
       if (!drawn) turned = detail::TurnPicture(source, imageToDevice, box);
@@ -265,6 +270,65 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
   cairo_surface_destroy(source);
   const Status s = CheckContext();
   return result != Ok ? result : s;
+}
+
+Status Graphics::DrawImagePair(const Image* lower, const Matrix& lowerWorld, const PointF& lowerAt, const Image* upper,
+                               const Matrix& upperWorld, const PointF& upperAt) {
+  if (!cr_) return Record(InvalidParameter);
+  const Matrix kept = world_;
+  // The place DrawImage gives each picture when it turns it straight into the target.
+  struct Turned {
+    cairo_matrix_t toDevice;
+    detail::PixelBox box;
+  };
+  const auto plan = [&](const Image* img, const Matrix& world, const PointF& at, Turned& out) {
+    const REAL w = REAL(img->GetWidth()), h = REAL(img->GetHeight());
+    if (!Finite({at.X, at.Y, w, h}) || w <= 0 || h <= 0) return false;
+    world_ = world;
+    cairo_matrix_t imageToWorld;
+    cairo_matrix_init(&imageToWorld, 1, 0, 0, 1, at.X, at.Y);
+    if (!detail::UsableMatrix(imageToWorld)) return false;
+    cairo_save(cr_);
+    const bool usable = ApplyImageWorld();
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    cairo_restore(cr_);
+    if (!usable) return false;
+    cairo_matrix_multiply(&out.toDevice, &imageToWorld, &ctm);
+    if (!TurnedSmallPicture(out.toDevice, img->Surface(), w, h, interpolation_)) return false;
+    out.box = detail::TurnedPictureBox(out.toDevice, int(w), int(h));
+    return true;
+  };
+  Turned low, up;
+  const bool planned = !clip_ && lower && lower->Surface() && upper && upper->Surface() &&
+                       detail::TurnedPairPays(upper->Surface()) && plan(lower, lowerWorld, lowerAt, low) &&
+                       plan(upper, upperWorld, upperAt, up);
+  world_ = kept;
+  if (planned) {
+    detail::DirectTarget direct;
+    cairo_save(cr_);
+    bool drawn = false;
+    if (detail::DirectTargetOf(cr_, false, direct) && direct.surface != lower->Surface() &&
+        direct.surface != upper->Surface()) {
+      drawn = detail::TurnPicturePairInto(lower->Surface(), low.toDevice, low.box, upper->Surface(), up.toDevice,
+                                          up.box, BlendInto(direct));
+      if (drawn) {
+        detail::MarkWritten(direct, low.box.x, low.box.y, low.box.width, low.box.height);
+        detail::MarkWritten(direct, up.box.x, up.box.y, up.box.width, up.box.height);
+      }
+    }
+    cairo_restore(cr_);
+    if (drawn) return CheckContext();
+  }
+  const auto draw = [&](const Image* img, const Matrix& world, const PointF& at) {
+    if (!img || !img->Surface()) return Record(InvalidParameter);
+    world_ = world;
+    return DrawImage(img, at.X, at.Y, REAL(img->GetWidth()), REAL(img->GetHeight()));
+  };
+  const Status first = draw(lower, lowerWorld, lowerAt);
+  const Status second = draw(upper, upperWorld, upperAt);
+  world_ = kept;
+  return first != Ok ? first : second;
 }
 
 }  // namespace Gdiplus

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/turned_picture.h"
 
 #include "platform/gdiplus/ink_outline.h"
+#include "platform/gdiplus/over_blend.h"
 #include "platform/gdiplus/over_pixels.h"
 #include "platform/gdiplus/surface_keep.h"
 #include "platform/gdiplus/turn_aid.h"
@@ -72,6 +73,7 @@ constexpr int64_t kMaxBoxPixels = int64_t(1) << 20;
 // Sources larger than this are left to Cairo; within it positions fit 16.16 in 32 bits.
 constexpr int kMaxSide = 16384;
 constexpr int kMargin = 2;
+constexpr int kMinPairWidth = 48;
 
 // What every run of one draw shares: the source memory, the steps along a row in 16.16 fixed
 // point, and whether pixels are blended.
@@ -106,40 +108,47 @@ __attribute__((target("avx2"), always_inline)) inline __m128i TwoPairs(const uns
 }
 
 // Four pixels' pairs of neighbours in one row, offset bytes on from each pixel's top left one:
-// lane 0 holds pixels 0 and 1, lane 1 pixels 2 and 3.
-__attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(const unsigned char* const* p, int offset) {
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(p[0] + offset, p[1] + offset)),
-                                 TwoPairs(p[2] + offset, p[3] + offset), 1);
+// lane 0 holds pixels a and b, lane 1 pixels c and d.
+__attribute__((target("avx2"), always_inline)) inline __m256i NeighbourPairs(const unsigned char* a, const unsigned char* b,
+                                                                             const unsigned char* c, const unsigned char* d,
+                                                                             int offset) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPairs(a + offset, b + offset)), TwoPairs(c + offset, d + offset),
+                                 1);
 }
 
 // Bilinear weighting of one unpacked half of the neighbours: four words of the left and four of the right
-// neighbour per 16-byte lane, both rows; the result is a pixel's four channels per lane.
+// neighbour per 16-byte lane, both rows; the result is a pixel's four channels per lane. Each lane's
+// pixel has its weights in the lane's element `pick`.
+template <int pick>
 __attribute__((target("avx2"), always_inline)) inline __m256i TurnPart(__m256i wyPair, __m256i wxPair, __m256i t16,
-                                                                       __m256i b16, __m256i pick) {
+                                                                       __m256i b16) {
+  constexpr int spread = pick * 0x55;
   // t * (128 - wy) + b * wy, within signed 16 bits.
   const __m256i vert = _mm256_add_epi16(_mm256_slli_epi16(t16, 7),
-                                        _mm256_mullo_epi16(_mm256_sub_epi16(b16, t16), _mm256_permutevar8x32_epi32(wyPair, pick)));
+                                        _mm256_mullo_epi16(_mm256_sub_epi16(b16, t16), _mm256_shuffle_epi32(wyPair, spread)));
   const __m256i pairs = _mm256_unpacklo_epi16(vert, _mm256_srli_si256(vert, 8));
-  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_permutevar8x32_epi32(wxPair, pick)), 14);
+  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, _mm256_shuffle_epi32(wxPair, spread)), 14);
 }
 
 struct WeightConstants {
   __m256i seven, w128, zero;
-  // Which pixel's weights each 16-byte lane of unpacked neighbours needs: pixels 0 to 3 hold 0
-  // and 1 in the low lane, 2 and 3 in the high one.
-  __m256i pick0, pick1, pick2, pick3;
 };
 
-// The eight pixels' bilinear weighting of their neighbours.
+// The order of the eight pixels in the position vectors: the unpacked neighbours hold pixels 0
+// and 2 (then 1 and 3, 4 and 6, 5 and 7) in their two lanes, so each pair's weights then lie in
+// one element of both lanes.
+#define DV_TURN_ORDER 0, 1, 4, 5, 2, 3, 6, 7
+
+// The eight pixels' bilinear weighting of their neighbours; u and v in the order above.
 __attribute__((target("avx2"), always_inline)) inline __m256i Weighted(__m256i t0, __m256i t1, __m256i b0, __m256i b1,
                                                                      __m256i u, __m256i v, const WeightConstants& k) {
   const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(u, 9), k.seven), wy = _mm256_and_si256(_mm256_srli_epi32(v, 9), k.seven);
   const __m256i wyPair = _mm256_or_si256(wy, _mm256_slli_epi32(wy, 16));
   const __m256i wxPair = _mm256_or_si256(_mm256_sub_epi32(k.w128, wx), _mm256_slli_epi32(wx, 16));
-  const __m256i p0 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t0, k.zero), _mm256_unpacklo_epi8(b0, k.zero), k.pick0);
-  const __m256i p1 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t0, k.zero), _mm256_unpackhi_epi8(b0, k.zero), k.pick1);
-  const __m256i p2 = TurnPart(wyPair, wxPair, _mm256_unpacklo_epi8(t1, k.zero), _mm256_unpacklo_epi8(b1, k.zero), k.pick2);
-  const __m256i p3 = TurnPart(wyPair, wxPair, _mm256_unpackhi_epi8(t1, k.zero), _mm256_unpackhi_epi8(b1, k.zero), k.pick3);
+  const __m256i p0 = TurnPart<0>(wyPair, wxPair, _mm256_unpacklo_epi8(t0, k.zero), _mm256_unpacklo_epi8(b0, k.zero));
+  const __m256i p1 = TurnPart<1>(wyPair, wxPair, _mm256_unpackhi_epi8(t0, k.zero), _mm256_unpackhi_epi8(b0, k.zero));
+  const __m256i p2 = TurnPart<2>(wyPair, wxPair, _mm256_unpacklo_epi8(t1, k.zero), _mm256_unpacklo_epi8(b1, k.zero));
+  const __m256i p3 = TurnPart<3>(wyPair, wxPair, _mm256_unpackhi_epi8(t1, k.zero), _mm256_unpackhi_epi8(b1, k.zero));
   const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(p0, p1), _mm256_packs_epi32(p2, p3));
   return _mm256_permute4x64_epi64(bytes, 0xD8);
 }
@@ -147,19 +156,13 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Weighted(__m256i t
 // Eight pixels a step; a run's last step takes what is left of it under a mask, its unused
 // lanes sampling the run's first pixel and writing nothing.
 __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnRun* runs, size_t n) {
-  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), order = _mm256_setr_epi32(DV_TURN_ORDER);
   // The positions fit 32 bits: the source is at most kMaxSide a side.
-  const __m256i du = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.du)));
-  const __m256i dv = _mm256_mullo_epi32(steps, _mm256_set1_epi32(int32_t(s.dv)));
+  const __m256i du = _mm256_mullo_epi32(order, _mm256_set1_epi32(int32_t(s.du)));
+  const __m256i dv = _mm256_mullo_epi32(order, _mm256_set1_epi32(int32_t(s.dv)));
   const __m256i du8 = _mm256_set1_epi32(int32_t(s.du * 8)), dv8 = _mm256_set1_epi32(int32_t(s.dv * 8));
   const __m256i stride = _mm256_set1_epi32(s.stride);
-  const WeightConstants k{_mm256_set1_epi32(0x7F),
-                          _mm256_set1_epi32(128),
-                          _mm256_setzero_si256(),
-                          _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2),
-                          _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3),
-                          _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6),
-                          _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7)};
+  const WeightConstants k{_mm256_set1_epi32(0x7F), _mm256_set1_epi32(128), _mm256_setzero_si256()};
   const __m256i zero = k.zero;
   const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
   const unsigned char* const src = s.src;
@@ -176,16 +179,19 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
       __m256i keep = _mm256_set1_epi32(-1);
       if (left < 8) {
         keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), steps);
-        offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets, keep);
+        offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets,
+                                     _mm256_cmpgt_epi32(_mm256_set1_epi32(left), order));
       }
-      // The eight addresses made in two vectors, read back one by one.
+      // The eight addresses made in two vectors, read back one by one: pixels 0, 1, 4, 5 and
+      // 2, 3, 6, 7.
       alignas(32) const unsigned char* ps[8];
       _mm256_store_si256(reinterpret_cast<__m256i*>(ps),
                          _mm256_add_epi64(base, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(offsets))));
       _mm256_store_si256(reinterpret_cast<__m256i*>(ps + 4),
                          _mm256_add_epi64(base, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(offsets, 1))));
-      const __m256i t0 = NeighbourPairs(ps, 0), t1 = NeighbourPairs(ps + 4, 0);
-      const __m256i b0 = NeighbourPairs(ps, rowStep), b1 = NeighbourPairs(ps + 4, rowStep);
+      const __m256i t0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], 0), t1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], 0);
+      const __m256i b0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], rowStep);
+      const __m256i b1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], rowStep);
       const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
       if (_mm256_testz_si256(any, any)) continue;
       // Inside a solid fill all four neighbours of every pixel are one colour, which the
@@ -256,8 +262,20 @@ PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int he
   return box;
 }
 
-bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
-                     const TurnTarget& target) {
+namespace {
+
+// A turn made ready: the memory the pixels are sampled from and the runs they are written in.
+// The source memory may be this thread's padded copy, which the next preparation reuses.
+struct PreparedTurn {
+  TurnSource turn{};
+  void (*inner)(const TurnSource&, const TurnRun*, size_t) = nullptr;
+};
+
+// Everything of TurnPictureInto but the pixels: false where it refuses; true with no runs where
+// nothing is to be written.
+bool PrepareTurn(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
+                 const TurnTarget& target, PreparedTurn& prepared, std::vector<TurnRun>& runs) {
+  runs.clear();
   if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   const cairo_format_t format = cairo_image_surface_get_format(source);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
@@ -350,13 +368,127 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
   ConvexRows(outline, firstRow, lastRow - firstRow + 1, lefts.data(), rights.data());
 
   // Every row's run first, then the pixels: the rows' set-up then overlaps.
-  thread_local std::vector<TurnRun> runs;
-  runs.clear();
   const TurnRowGrid grid{toImage.xx, toImage.yx, toImage.xy, toImage.yy, toImage.x0, toImage.y0,
                          box.x, box.width, colFirst, colLast, turn.du, turn.dv, lowest, highestX, highestY,
                          target.data, target.originY, target.stride, box.x - target.originX};
   TurnRows(grid, firstRow, lastRow - firstRow + 1, lefts.data(), rights.data(), runs);
-  inner(turn, runs.data(), runs.size());
+  prepared.turn = turn;
+  prepared.inner = inner;
+  return true;
+}
+
+// A run's device column, from where it lands in the target.
+int RunColumn(const TurnRun& run, const TurnTarget& target) {
+  const auto* row = reinterpret_cast<const uint32_t*>(target.data + ptrdiff_t(run.y - target.originY) * target.stride);
+  return target.originX + int(run.out - row);
+}
+
+// Whether eight pixels are all opaque.
+inline bool Opaque8(const uint32_t* p) {
+#if defined(__SSE2__)
+  const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)));
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1))) ==
+          0xFFFF);
+#else
+  uint32_t all = 0xFF000000u;
+  for (int k = 0; k < 8; ++k) all &= p[k];
+  return (all >> 24) == 0xFF;
+#endif
+}
+
+// The part [from, to) of a run: the same pixels at the same source positions.
+TurnRun Part(const TurnRun& run, const TurnSource& turn, int from, int to) {
+  return {run.fu + from * turn.du, run.fv + from * turn.dv, run.out + from, to - from};
+}
+
+}  // namespace
+
+bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
+                     const TurnTarget& target) {
+  thread_local std::vector<TurnRun> runs;
+  PreparedTurn prepared;
+  if (!PrepareTurn(source, imageToDevice, box, target, prepared, runs)) return false;
+  if (!runs.empty()) prepared.inner(prepared.turn, runs.data(), runs.size());
+  return true;
+}
+
+bool TurnedPairPays(cairo_surface_t* upper) {
+  // A narrow picture's opaque stretches are too short to pay for the extra pass.
+  return cairo_surface_get_type(upper) == CAIRO_SURFACE_TYPE_IMAGE && cairo_image_surface_get_width(upper) >= kMinPairWidth;
+}
+
+bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDevice, const PixelBox& lowerBox,
+                         cairo_surface_t* upper, const cairo_matrix_t& upperToDevice, const PixelBox& upperBox,
+                         const TurnTarget& target) {
+  if (!target.blend || upperBox.width <= 0 || upperBox.height <= 0 ||
+      int64_t(upperBox.width) * upperBox.height > kMaxBoxPixels)
+    return false;
+  if (!TurnedPairPays(upper)) return false;
+  // The upper picture first, into a picture of its own box: only its runs are written there, each
+  // cleared first, so nothing outside them is ever read.
+  thread_local std::vector<uint32_t> upperPixels;
+  thread_local std::vector<TurnRun> upperRuns, lowerRuns, lowerKept;
+  if (upperPixels.size() < size_t(upperBox.width) * size_t(upperBox.height))
+    upperPixels.resize(size_t(upperBox.width) * size_t(upperBox.height));
+  TurnTarget own;
+  own.data = reinterpret_cast<unsigned char*>(upperPixels.data());
+  own.stride = upperBox.width * 4;
+  own.originX = upperBox.x;
+  own.originY = upperBox.y;
+  own.x0 = std::max(target.x0, upperBox.x);
+  own.y0 = std::max(target.y0, upperBox.y);
+  own.x1 = std::min(target.x1, upperBox.x + upperBox.width);
+  own.y1 = std::min(target.y1, upperBox.y + upperBox.height);
+  own.blend = false;
+  PreparedTurn up;
+  if (own.x0 >= own.x1 || own.y0 >= own.y1 || !PrepareTurn(upper, upperToDevice, upperBox, own, up, upperRuns))
+    return false;
+  for (const TurnRun& r : upperRuns) std::memset(r.out, 0, size_t(r.count) * 4);
+  if (!upperRuns.empty()) up.inner(up.turn, upperRuns.data(), upperRuns.size());
+  // Each box row's longest stretch of opaque upper pixels, as device columns [first, end).
+  thread_local std::vector<int> first, end;
+  first.assign(size_t(upperBox.height), 0);
+  end.assign(size_t(upperBox.height), 0);
+  for (const TurnRun& r : upperRuns) {
+    const size_t row = size_t(r.y - upperBox.y);
+    const uint32_t* p = r.out;
+    int a = 0;
+    while (a < r.count && (p[a] >> 24) != 0xFF) ++a;
+    int b = a;
+    while (b + 8 <= r.count && Opaque8(p + b)) b += 8;
+    while (b < r.count && (p[b] >> 24) == 0xFF) ++b;
+    if (b - a <= end[row] - first[row]) continue;
+    const int x = RunColumn(r, own);
+    first[row] = x + a;
+    end[row] = x + b;
+  }
+
+  PreparedTurn low;
+  if (!PrepareTurn(lower, lowerToDevice, lowerBox, target, low, lowerRuns)) return false;
+  // The lower picture where the upper one does not cover it: what lies under opaque upper pixels
+  // would be drawn over entirely, so it is left out.
+  lowerKept.clear();
+  for (const TurnRun& r : lowerRuns) {
+    const int x = RunColumn(r, target);
+    const int row = r.y - upperBox.y;
+    int from = r.count, to = r.count;
+    if (row >= 0 && row < upperBox.height && end[size_t(row)] > first[size_t(row)]) {
+      from = std::clamp(first[size_t(row)] - x, 0, r.count);
+      to = std::clamp(end[size_t(row)] - x, from, r.count);
+    }
+    if (from > 0) lowerKept.push_back(Part(r, low.turn, 0, from));
+    if (to < r.count) lowerKept.push_back(Part(r, low.turn, to, r.count));
+  }
+  if (!lowerKept.empty()) low.inner(low.turn, lowerKept.data(), lowerKept.size());
+
+  // Then the upper picture over it, run by run.
+  for (const TurnRun& r : upperRuns) {
+    const int x = RunColumn(r, own);
+    unsigned char* to =
+        target.data + ptrdiff_t(r.y - target.originY) * target.stride + ptrdiff_t(x - target.originX) * 4;
+    OverBlend(to, target.stride, reinterpret_cast<const unsigned char*>(r.out), own.stride, r.count, 1, false);
+  }
   return true;
 }
 

@@ -36,6 +36,17 @@ struct TurnTarget {
 bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
                      const TurnTarget& target);
 
+// Two pictures turned into the target, the lower one first and the upper one over it, as two
+// TurnPictureInto calls with blend would write them; the lower one's pixels that the upper one's
+// opaque pixels cover are not sampled. False (nothing written) where either call would refuse, the
+// target does not blend or the upper picture is narrower than 48 pixels (too narrow to pay).
+bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDevice, const PixelBox& lowerBox,
+                         cairo_surface_t* upper, const cairo_matrix_t& upperToDevice, const PixelBox& upperBox,
+                         const TurnTarget& target);
+
+// Whether TurnPicturePairInto takes this upper picture: false for one too narrow to pay.
+bool TurnedPairPays(cairo_surface_t* upper);
+
 // The same into a new ARGB picture of the box's size; null where TurnPictureInto refuses.
 cairo_surface_t* TurnPicture(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box);
 

@@ -34,6 +34,7 @@ bool RowRun(const TurnRowGrid& g, int y, double left, double right, TurnRun& run
   run.fv = fv0 + g.dv * from;
   run.out = RowAt(g, y) + (g.shift + from);
   run.count = to - from + 1;
+  run.y = y;
   return true;
 }
 
@@ -113,7 +114,7 @@ __attribute__((target("avx2"))) void TurnRowsWide(const TurnRowGrid& g, int firs
       const int y = firstRow + i + k;
       if (whole >> k & 1) {
         runs.push_back(TurnRun{fu[k], fv[k], RowAt(g, y) + (g.shift + int(first[k])),
-                               int(last[k] - first[k]) + 1});
+                               int(last[k] - first[k]) + 1, y});
       } else if (!(empty >> k & 1)) {
         TurnRun run;
         if (RowRun(g, y, left[i + k], right[i + k], run)) runs.push_back(run);

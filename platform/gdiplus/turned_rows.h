@@ -32,11 +32,12 @@ inline int64_t Fixed16(double v) {
 
 // A run of pixels whose four neighbours all lie in the source's memory: the first pixel's
 // source position (16.16, less half a pixel: the filter's grid), where it lands and how many
-// pixels follow it.
+// pixels follow it, and its device row.
 struct TurnRun {
   int64_t fu, fv;
   uint32_t* out;
   int count;
+  int y = 0;
 };
 
 // What every row of one draw shares.

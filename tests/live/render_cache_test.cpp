@@ -307,6 +307,49 @@ TEST(RenderCache, InkOnlyPicturesGiveTheSameFrameAsFullSizePictures) {
   EXPECT_TRUE(support::SamePixels(actual, expected));
 }
 
+// A needle over its own shadow is drawn as one pair where its picture is wide enough: the frame
+// keeps exactly the pixels of the shadow and the needle drawn one after the other, over a
+// background of its own, with the needle masked (drawn apart) or not.
+TEST(RenderCache, ANeedleDrawnWithItsShadowGivesThePixelsOfTwoDraws) {
+  for (const bool masked : {false, true}) {
+    for (const int size : {700, 1100}) {
+      live_test::TypicalGauge g = live_test::MakeTypicalGauge();
+      g.needle->mask.enabled = masked ? 1 : 0;
+      RenderSettings settings;
+      settings.width = size;
+      settings.height = size;
+      settings.root = g.root.get();
+      CImageGaugeClass cache(settings);
+      cache.Build();
+      for (const double value : {62.0, 3.5, 48.25, 97.0}) {
+        SCOPED_TRACE(::testing::Message() << size << " " << value << (masked ? " masked" : ""));
+        g.needle->value = value;
+        g.readout->value = value;
+        support::Canvas actual(size, size), expected(size, size);
+        for (support::Canvas* c : {&actual, &expected}) {
+          Gdiplus::SolidBrush wash(Gdiplus::Color(0x90306090u));
+          c->graphics.FillRectangle(&wash, 0, 0, Gdiplus::REAL(size), Gdiplus::REAL(size / 2));
+        }
+        for (const auto& r : cache.records) {
+          switch (r->kind) {
+            case kRecordStaticPicture:
+              if (r->picture->image) expected.graphics.DrawImage(r->picture->image, Gdiplus::REAL(r->x), Gdiplus::REAL(r->y));
+              break;
+            case kRecordLiveElement: r->element->Draw(expected.graphics); break;
+            case kRecordLiveShadow: r->element->DrawShadow(expected.graphics); break;
+            default: break;
+          }
+        }
+        cache.Draw(actual.graphics);
+        ASSERT_TRUE(support::SamePixels(actual, expected));
+        // The pair is drawn together unless masked.
+        support::Canvas pair(size, size);
+        EXPECT_EQ(g.needle->DrawShadowAndBody(pair.graphics), !masked);
+      }
+    }
+  }
+}
+
 TEST(RenderCache, ZeroSizeAndNonFiniteValuesDrawNothingHarmful) {
   live_test::TypicalGauge g = live_test::MakeTypicalGauge();
   for (int w : {0, 1}) {

@@ -246,6 +246,21 @@ TEST(TurnedImage, StraightIntoTheTargetEqualsTurningThenCompositing) {
   detail::SetTurnKernelForTests(true, false, true);
 }
 
+// The canvas made noisy, its pixels to be written through the window.
+detail::TurnTarget NoisyTarget(Canvas& c, const Rect& window, bool blend) {
+  Noise(c);
+  cairo_surface_flush(c.bitmap.Surface());
+  detail::TurnTarget target;
+  target.data = cairo_image_surface_get_data(c.bitmap.Surface());
+  target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
+  target.x0 = window.X;
+  target.y0 = window.Y;
+  target.x1 = window.X + window.Width;
+  target.y1 = window.Y + window.Height;
+  target.blend = blend;
+  return target;
+}
+
 // The picture turned straight into a noisy 100 x 100 canvas through a window cutting the box,
 // with the kernel chosen: what every kernel must give alike.
 struct KernelChoice {
@@ -265,16 +280,7 @@ std::vector<unsigned char> TurnedInto(const Bitmap& picture, float angle, double
   const int w = int(picture.GetWidth()), h = int(picture.GetHeight());
   const detail::PixelBox box = detail::TurnedPictureBox(toDevice, w, h);
   Canvas c(100, 100);
-  Noise(c);
-  cairo_surface_flush(c.bitmap.Surface());
-  detail::TurnTarget target;
-  target.data = cairo_image_surface_get_data(c.bitmap.Surface());
-  target.stride = cairo_image_surface_get_stride(c.bitmap.Surface());
-  target.x0 = 20;
-  target.y0 = 15;
-  target.x1 = 83;
-  target.y1 = 100;
-  target.blend = blend;
+  const detail::TurnTarget target = NoisyTarget(c, Rect(20, 15, 63, 85), blend);
   EXPECT_TRUE(detail::TurnPictureInto(picture.Surface(), toDevice, box, target));
   cairo_surface_mark_dirty(c.bitmap.Surface());
   detail::SetTurnKernelForTests(true, false, true);
@@ -406,3 +412,112 @@ TEST(TurnedImage, APictureChangedSinceItsLastTurnedDrawIsDrawnAsItIsNow) {
 }
 
 }  // namespace
+
+// A needle over its shadow: the shadow a flat translucent colour inside a clear margin, the
+// needle an opaque (or translucent) body; both turned alike, the shadow moved off a little.
+std::unique_ptr<Bitmap> FlatPicture(int w, int h, Color color) {
+  auto b = std::make_unique<Bitmap>(w, h);
+  for (int y = 2; y < h - 2; ++y)
+    for (int x = 2 + y % 3; x < w - 2 - y % 5; ++x) b->SetPixel(x, y, color);
+  return b;
+}
+
+cairo_matrix_t TurnedAt(float angle, PointF centre, double x, double y) {
+  const Matrix turn = Turn(angle, centre);
+  REAL e[6];
+  turn.GetElements(e);
+  cairo_matrix_t toDevice;
+  cairo_matrix_init(&toDevice, e[0], e[1], e[2], e[3], e[4], e[5]);
+  cairo_matrix_translate(&toDevice, x, y);
+  return toDevice;
+}
+
+// Both pictures into a noisy canvas through a window, as a pair or one after the other.
+std::vector<unsigned char> PairInto(const Bitmap& lower, const cairo_matrix_t& lowerAt, const Bitmap& upper,
+                                    const cairo_matrix_t& upperAt, bool together) {
+  Canvas c(150, 150);
+  const detail::TurnTarget target = NoisyTarget(c, Rect(9, 4, 132, 133), true);
+  const auto boxOf = [](const Bitmap& b, const cairo_matrix_t& m) {
+    return detail::TurnedPictureBox(m, int(b.GetWidth()), int(b.GetHeight()));
+  };
+  if (together) {
+    EXPECT_TRUE(detail::TurnPicturePairInto(lower.Surface(), lowerAt, boxOf(lower, lowerAt), upper.Surface(), upperAt,
+                                            boxOf(upper, upperAt), target));
+  } else {
+    EXPECT_TRUE(detail::TurnPictureInto(lower.Surface(), lowerAt, boxOf(lower, lowerAt), target));
+    EXPECT_TRUE(detail::TurnPictureInto(upper.Surface(), upperAt, boxOf(upper, upperAt), target));
+  }
+  cairo_surface_mark_dirty(c.bitmap.Surface());
+  return c.Bytes();
+}
+
+TEST(TurnedImage, APairTurnedTogetherGivesTheBytesOfTwoDraws) {
+  // Shadows moved right and down, up and left, and not at all; opaque and translucent needles
+  // (where nothing of the shadow may be left out); boxes cut by the window; both kernels.
+  const std::unique_ptr<Bitmap> shadow = FlatPicture(60, 118, Color(0x80, 0x40, 0x40, 0x40));
+  const std::unique_ptr<Bitmap> opaque = MarginPicture(60, 118, false);
+  const std::unique_ptr<Bitmap> translucent = MarginPicture(60, 118, true);
+  const float angles[] = {0.0001f, 17.5f, 45, 90.0001f, 133.3f, 200, 315.7f};
+  const double shifts[][2] = {{2, 2}, {-3.5, -1.25}, {0, 0}};
+  for (const bool wide : {true, false}) {
+    detail::SetTurnKernelForTests(wide, false, true);
+    for (const Bitmap* needle : {opaque.get(), translucent.get()}) {
+      for (const float angle : angles) {
+        for (const auto& shift : shifts) {
+          SCOPED_TRACE(::testing::Message() << "angle " << angle << " shift " << shift[0] << ", " << shift[1]
+                                            << (needle == opaque.get() ? " opaque" : " translucent")
+                                            << (wide ? " wide" : " plain"));
+          const cairo_matrix_t upperAt = TurnedAt(angle, PointF(75.5f, 70.25f), 45.5, 12.25);
+          const cairo_matrix_t lowerAt = TurnedAt(angle, PointF(75.5f + float(shift[0]), 70.25f + float(shift[1])),
+                                                  45.5 + shift[0], 12.25 + shift[1]);
+          ASSERT_EQ(FirstDifference(PairInto(*shadow, lowerAt, *needle, upperAt, true),
+                                    PairInto(*shadow, lowerAt, *needle, upperAt, false), 600),
+                    "");
+        }
+      }
+    }
+  }
+  detail::SetTurnKernelForTests(true, false, true);
+}
+
+TEST(TurnedImage, DrawImagePairDrawsWhatTwoDrawImagesDraw) {
+  // Wide pictures take the shared pass, a narrow one, a clip and a scaled draw the two draws.
+  const std::unique_ptr<Bitmap> shadow = FlatPicture(60, 100, Color(0x70, 0x20, 0x30, 0x40));
+  const std::unique_ptr<Bitmap> needle = MarginPicture(60, 100, false);
+  const std::unique_ptr<Bitmap> narrowShadow = FlatPicture(14, 100, Color(0x70, 0x20, 0x30, 0x40));
+  const std::unique_ptr<Bitmap> narrow = MarginPicture(14, 100, false);
+  struct Case {
+    const char* name;
+    const Bitmap* lower;
+    const Bitmap* upper;
+    bool clipped, scaled;
+  };
+  const Case cases[] = {{"wide", shadow.get(), needle.get(), false, false},
+                        {"narrow", narrowShadow.get(), narrow.get(), false, false},
+                        {"clipped", shadow.get(), needle.get(), true, false},
+                        {"scaled", shadow.get(), needle.get(), false, true}};
+  for (const Case& k : cases) {
+    for (const float angle : {33.3f, 161.0001f, 287.5f}) {
+      SCOPED_TRACE(::testing::Message() << k.name << " angle " << angle);
+      Matrix lowerWorld = Turn(angle, PointF(82, 79)), upperWorld = Turn(angle, PointF(80, 77));
+      if (k.scaled) upperWorld.Scale(1.5f, 1.5f, MatrixOrderAppend);
+      const PointF lowerAt(52.25f, 18.5f), upperAt(50.25f, 16.5f);
+      Canvas apart(160, 160), together(160, 160);
+      for (Canvas* c : {&apart, &together}) {
+        Noise(*c);
+        if (k.clipped) c->g.SetClip(RectF(20, 10, 111, 95));
+      }
+      const Matrix kept = Turn(5, PointF(1, 1));
+      together.g.SetTransform(&kept);
+      ASSERT_EQ(together.g.DrawImagePair(k.lower, lowerWorld, lowerAt, k.upper, upperWorld, upperAt), Ok);
+      Matrix after;
+      together.g.GetTransform(&after);
+      EXPECT_TRUE(after.Equals(&kept));
+      apart.g.SetTransform(&lowerWorld);
+      apart.g.DrawImage(k.lower, lowerAt.X, lowerAt.Y, REAL(k.lower->GetWidth()), REAL(k.lower->GetHeight()));
+      apart.g.SetTransform(&upperWorld);
+      apart.g.DrawImage(k.upper, upperAt.X, upperAt.Y, REAL(k.upper->GetWidth()), REAL(k.upper->GetHeight()));
+      ASSERT_EQ(FirstDifference(together.Bytes(), apart.Bytes(), 640), "");
+    }
+  }
+}
