@@ -24,6 +24,13 @@ start_display $under_wm
 # The undo (27 x 23 at 280, 565) and redo (26 x 23 at 307, 565) arrows are dark when enabled.
 undo_enabled() { [ "$(luma "$1" 290 576)" -lt 110 ]; }
 redo_enabled() { [ "$(luma "$1" 322 576)" -lt 110 ]; }
+type_into() {  # type_into X Y TEXT: replaces the text of the edit at X, Y and commits it
+  click "$1" "$2"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+  sleep 0.5
+}
 
 # save NAME: the save-as button, then the file chooser: the full path typed over the proposed name.
 save() {
@@ -105,11 +112,7 @@ n=$(colours "$s" 250 30 520 340)
 [ "${n:-0}" -gt 30 ] || fail "selecting the cap shows no page ($n colours in the page area)"
 probe() { "$shot_tool" pixel "$1" "$((wx + 901))" "$((wy + 193))"; }  # right of the cap in the part preview
 before=$(probe "$s")
-click 535 82
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "20"
-xdotool key Return
-sleep 0.5
+type_into 535 82 20
 s=$(shoot cap-radius)
 [ "$(probe "$s")" != "$before" ] || fail "the part preview did not change with the radius"
 undo_enabled "$s" || fail "undo is not enabled after the radius change"
@@ -266,11 +269,7 @@ n=$(colours "$s" 250 30 520 340)
 # The read-out in the part preview: its distinct, dark and bright pixel counts.
 led_probe() { "$shot_tool" stats "$1" "$((wx + 850))" "$((wy + 195))" 57 22; }
 before=$(led_probe "$s")
-click 364 115
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "6"
-xdotool key Return
-sleep 0.5
+type_into 364 115 6
 s=$(shoot led-digits)
 [ "$(led_probe "$s")" != "$before" ] || fail "the read-out in the part preview did not change with the digit count ($before)"
 undo_enabled "$s" || fail "undo is not enabled after the digit count"
