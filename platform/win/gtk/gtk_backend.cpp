@@ -174,8 +174,24 @@ void GtkBackend::DestroyNativeWindow(HWND hwnd) {
   OnGtk([this, hwnd] {
     if (grab_ == hwnd) CaptureChanged(nullptr);
     if (focused_ == hwnd) focused_ = nullptr;
+    if (NativeWindow* w = Find(hwnd)) w->NoteUncovered();
     windows_.erase(hwnd);
   });
+}
+
+void GtkBackend::Uncovered(const RECT& r) {
+  // Only the last few matter: the screen is repainted at the next frame anyway.
+  if (uncovered_.size() >= 8) uncovered_.erase(uncovered_.begin());
+  uncovered_.push_back(r);
+}
+
+void GtkBackend::RepaintUncovered() {
+  if (uncovered_.empty()) return;
+  for (const RECT& r : uncovered_) {
+    for (auto& [hwnd, w] : windows_) w->RepaintNow(r);
+  }
+  uncovered_.clear();
+  gdk_display_sync(gdk_display_get_default());
 }
 
 void GtkBackend::MoveNativeWindow(HWND hwnd, const RECT& r) {

@@ -63,6 +63,10 @@ class GtkBackend : public Backend {
   // the GTK window of a top-level (null when it has none).
   void FocusChanged();
   GtkWindow* WindowOf(HWND hwnd) const;
+  // Where popups that went showed; the windows under them draw it again before a new popup
+  // takes a picture of the screen.
+  void Uncovered(const RECT& screenRect);
+  void RepaintUncovered();
 
  private:
   GtkBackend();
@@ -82,6 +86,7 @@ class GtkBackend : public Backend {
   SIZE screen_{};
   RECT workArea_{};
   std::map<HWND, std::unique_ptr<NativeWindow>> windows_;
+  std::vector<RECT> uncovered_;
   std::map<CursorShape, GdkCursor*> cursors_;
   CursorShape cursor_ = CursorShape::Arrow;
   HWND grab_ = nullptr;

@@ -183,6 +183,7 @@ void NativeWindow::Placed(POINT at, bool force) {
 
 void NativeWindow::Show(bool show, bool activate) {
   if (!show) {
+    NoteUncovered();
     gtk_widget_hide(widget_);
     return;
   }
@@ -199,9 +200,30 @@ void NativeWindow::Show(bool show, bool activate) {
   if (activate && !overrideRedirect_) gtk_window_present(Window());
 }
 
+void NativeWindow::NoteUncovered() {
+  if (overrideRedirect_ && gtk_widget_get_visible(widget_)) backend_.Uncovered(NativeRect(rect_));
+}
+
+void NativeWindow::RepaintNow(const RECT& area) {
+  GdkWindow* gdk = Gdk();
+  if (!gdk || !gtk_widget_get_visible(widget_) || !gdk_window_is_viewable(gdk)) return;
+  const RECT n = NativeRect(rect_);
+  const cairo_rectangle_int_t local{std::max(area.left, n.left) - n.left, std::max(area.top, n.top) - n.top,
+                                    std::min(area.right, n.right) - std::max(area.left, n.left),
+                                    std::min(area.bottom, n.bottom) - std::max(area.top, n.top)};
+  if (local.width <= 0 || local.height <= 0) return;
+  cairo_region_t* region = cairo_region_create_rectangle(&local);
+  GdkDrawingContext* context = gdk_window_begin_draw_frame(gdk, region);
+  OnDraw(widget_, gdk_drawing_context_get_cairo_context(context), this);
+  gdk_window_end_draw_frame(gdk, context);
+  cairo_region_destroy(region);
+}
+
 void NativeWindow::TakeBeneath() {
   if (beneath_) cairo_surface_destroy(beneath_);
   beneath_ = nullptr;
+  // A popup that just went may still show on the screen here.
+  backend_.RepaintUncovered();
   const RECT n = NativeRect(rect_);
   GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), n.left, n.top,
                                                std::max<LONG>(1, n.right - n.left), std::max<LONG>(1, n.bottom - n.top));

@@ -33,6 +33,11 @@ class NativeWindow {
 
   void Move(const RECT& screenRect);
   void Show(bool show, bool activate);
+  // A shown popup that goes leaves its pixels on the screen until the windows under it repaint:
+  // the backend is told where.
+  void NoteUncovered();
+  // Draws the part of the window inside that screen rectangle now, not at the next frame.
+  void RepaintNow(const RECT& screenArea);
   void SetShape(const Region* regionOrNull);
   // The layer painted something: the surface is composed again at the next frame.
   void Invalidate();

@@ -152,6 +152,20 @@ TEST_F(OnDisplay, ATranslucentLayeredPopupShowsWhatIsBelowDimmedNotBlack) {
   EXPECT_NEAR(static_cast<int>((seen >> 8) & 0xFF), 0x80, 8) << std::hex << seen;
 }
 
+TEST_F(OnDisplay, APopupOpenedAsAnotherClosesShowsWhatIsBelowNotTheOldPopup) {
+  // As one picker's popup closing when the next one opens: the screen beneath still holds the
+  // closed popup's pixels until the window under it repaints.
+  HWND under = Make(nullptr, {0, 0, 400, 300}, kPopup, Painter(kGreen));
+  ASSERT_TRUE(ShowsAt(10, 10, kGreen));
+  HWND old = Make(under, {100, 80, 200, 180}, kPopup, Painter(kRed), 0, 0, WS_EX_LAYERED);
+  ASSERT_TRUE(ShowsAt(150, 130, kRed));
+  DestroyWindow(old);
+  Make(under, {100, 80, 200, 180}, kPopup, Painter(kBlue, true), 0, 0, WS_EX_LAYERED);
+  ASSERT_TRUE(ShowsAt(150, 130, kBlue));
+  EXPECT_EQ(ScreenAt(101, 81), kGreen);
+  EXPECT_EQ(ScreenAt(198, 178), kGreen);
+}
+
 TEST_F(OnDisplay, ALayeredPopupOpenedWhileTheButtonIsHeldShowsItsPixels) {
   // As the value sliders do: the press opens a popup that is visible before it becomes layered,
   // takes the capture (a pointer grab) and only then gets its picture.
