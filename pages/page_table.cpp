@@ -38,9 +38,6 @@ std::unique_ptr<CDlgSettingBase> MakeAs() {
   return page;
 }
 
-// The page of a row whose class comes later.
-constexpr auto Pending = Make<CDlgSetting_None>;
-
 constexpr SettingPageRow kRows[] = {
     {kTypeGGroupLayer, "CDlgSetting_Layer", 243, Make<CDlgSetting_Layer>},
     {kTypeGRotateLayer, "CDlgSetting_RotateLayer", 290, Make<CDlgSetting_RotateLayer>},

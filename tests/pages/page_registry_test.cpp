@@ -47,11 +47,9 @@ TEST_F(Registry, FortyPagesUnderFortyKeysEachFoundByItsElementsTypeId) {
     EXPECT_EQ(page->owner, registry);
     EXPECT_EQ(::GetParent(page->m_hWnd), container.m_hWnd);
     EXPECT_FALSE(::IsWindowVisible(page->m_hWnd));
-    // A row shows its own class once that class exists; until then the empty page stands in.
-    if (dynamic_cast<CDlgSetting_None*>(page))
-      EXPECT_EQ(page->templateId, int(CDlgSetting_None::IDD));
-    else
-      EXPECT_EQ(page->templateId, row.templateId);
+    // Every element kind's row shows its own page; only the row of no element is the empty one.
+    EXPECT_EQ(dynamic_cast<CDlgSetting_None*>(page) != nullptr, row.typeId == 0);
+    EXPECT_EQ(page->templateId, row.templateId);
 
     std::unique_ptr<GDataSystem> element = row.typeId ? MakeObject(row.typeId) : nullptr;
     if (row.typeId) {
