@@ -93,6 +93,8 @@ for _ in $(seq 1 60); do
 done
 [ "$shown" = 1 ] || fail "the gallery shows no thumbnails ($n colours in its list)"
 step "gallery shows thumbnails ($n colours)"
+# The tool bar may paint after the gallery's list: only an undo button that stays dark fails.
+for _ in 1 2 3 4; do undo_enabled "$s" || break; sleep 0.5; s=$(shoot gallery); done
 undo_enabled "$s" && fail "undo is enabled on the gallery page"
 
 # --- the design page: the whole gauge in the lower preview on the right
