@@ -170,7 +170,6 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
   const __m256i stride = _mm256_set1_epi32(s.stride);
   const WeightConstants k{_mm256_set1_epi32(0x7F), _mm256_set1_epi32(128), _mm256_setzero_si256()};
   const __m256i zero = k.zero;
-  const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
   const unsigned char* const src = s.src;
   const int rowStep = s.stride;
   for (const TurnRun* r = runs; r != runs + n; ++r) {
@@ -220,9 +219,9 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
       if (!s.blend) {
         // Clear results leave the target as it is, as the plain kernel does.
         result = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi32(px, zero), under), px);
-      } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, opaque), opaque)) == -1) {
-        result = px;
       } else {
+        // Opaque pixels come out of Over8 as they went in: a test for them would cost a
+        // mispredicted branch at every edge of the picture.
         result = Over8(px, under);
       }
       if (whole)
