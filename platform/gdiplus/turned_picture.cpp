@@ -84,6 +84,12 @@ struct TurnSource {
   bool blend;
   // Whether steps first look for one colour all round (see MostlySolid).
   bool solid;
+  // Row y of the target starts at rows + (y - originY) * rowStride; its pixels from limitX on
+  // lie outside it.
+  const unsigned char* rows = nullptr;
+  int originY = 0;
+  ptrdiff_t rowStride = 0;
+  int limitX = 0;
 };
 
 void InnerPlain(const TurnSource& s, const TurnRun* runs, size_t n) {
@@ -164,14 +170,17 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
   const __m256i stride = _mm256_set1_epi32(s.stride);
   const WeightConstants k{_mm256_set1_epi32(0x7F), _mm256_set1_epi32(128), _mm256_setzero_si256()};
   const __m256i zero = k.zero;
-  const __m256i opaque = _mm256_set1_epi32(int(0xFF000000u));
   const unsigned char* const src = s.src;
-  const __m256i base = _mm256_set1_epi64x(reinterpret_cast<int64_t>(src));
   const int rowStep = s.stride;
   for (const TurnRun* r = runs; r != runs + n; ++r) {
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fu)), du);
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fv)), dv);
     const int32_t firstAt = int32_t(r->fv >> 16) * rowStep + int32_t(r->fu >> 16) * 4;
+    // A last step with eight pixels of the row still ahead of it reads and writes all eight,
+    // giving back the pixels past the run unchanged; masked loads and stores cost far more.
+    const uint32_t* const rowEnd =
+        reinterpret_cast<const uint32_t*>(s.rows + ptrdiff_t(r->y - s.originY) * s.rowStride) + s.limitX;
+    const ptrdiff_t wholeUpTo = rowEnd - r->out;
     for (int i = 0; i < r->count; i += 8, u = _mm256_add_epi32(u, du8), v = _mm256_add_epi32(v, dv8)) {
       __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), stride),
                                          _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
@@ -182,13 +191,13 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
         offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets,
                                      _mm256_cmpgt_epi32(_mm256_set1_epi32(left), order));
       }
-      // The eight addresses made in two vectors, read back one by one: pixels 0, 1, 4, 5 and
-      // 2, 3, 6, 7.
-      alignas(32) const unsigned char* ps[8];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(ps),
-                         _mm256_add_epi64(base, _mm256_cvtepi32_epi64(_mm256_castsi256_si128(offsets))));
-      _mm256_store_si256(reinterpret_cast<__m256i*>(ps + 4),
-                         _mm256_add_epi64(base, _mm256_cvtepi32_epi64(_mm256_extracti128_si256(offsets, 1))));
+      // The eight addresses taken out of the vector one by one (a store and eight loads would
+      // wait on the store): pixels 0, 1, 4, 5 and 2, 3, 6, 7.
+      const __m128i lo = _mm256_castsi256_si128(offsets), hi = _mm256_extracti128_si256(offsets, 1);
+      const unsigned char* ps[8] = {src + _mm_cvtsi128_si32(lo),      src + _mm_extract_epi32(lo, 1),
+                                    src + _mm_extract_epi32(lo, 2),   src + _mm_extract_epi32(lo, 3),
+                                    src + _mm_cvtsi128_si32(hi),      src + _mm_extract_epi32(hi, 1),
+                                    src + _mm_extract_epi32(hi, 2),   src + _mm_extract_epi32(hi, 3)};
       const __m256i t0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], 0), t1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], 0);
       const __m256i b0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], rowStep);
       const __m256i b1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], rowStep);
@@ -203,19 +212,22 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
                                                 _mm256_and_si256(_mm256_cmpeq_epi32(b0, first), _mm256_cmpeq_epi32(b1, first)))) == -1;
       const __m256i px = same ? first : Weighted(t0, t1, b0, b1, u, v, k);
       int* const out = reinterpret_cast<int*>(r->out + i);
-      const bool whole = left >= 8;
-      const __m256i under = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out)) : _mm256_maskload_epi32(out, keep);
+      const bool whole = left >= 8, widened = !whole && i + 8 <= wholeUpTo;
+      const __m256i under = whole || widened ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
+                                             : _mm256_maskload_epi32(out, keep);
       __m256i result;
       if (!s.blend) {
         // Clear results leave the target as it is, as the plain kernel does.
         result = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi32(px, zero), under), px);
-      } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(px, opaque), opaque)) == -1) {
-        result = px;
       } else {
+        // Opaque pixels come out of Over8 as they went in: a test for them would cost a
+        // mispredicted branch at every edge of the picture.
         result = Over8(px, under);
       }
       if (whole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), result);
+      else if (widened)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_blendv_epi8(under, result, keep));
       else
         _mm256_maskstore_epi32(out, keep, result);
     }
@@ -341,8 +353,16 @@ bool PrepareTurn(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, c
   if (g_wideWanted && HasAvx2()) inner = InnerWide8;
 #endif
   const SolidSteps solid = g_solid;
-  const TurnSource turn{src, stride, Fixed16(toImage.xx), Fixed16(toImage.yx), target.blend,
-                        solid == SolidSteps::Always || (solid == SolidSteps::Judged && mostlySolid)};
+  const TurnSource turn{src,
+                        stride,
+                        Fixed16(toImage.xx),
+                        Fixed16(toImage.yx),
+                        target.blend,
+                        solid == SolidSteps::Always || (solid == SolidSteps::Judged && mostlySolid),
+                        target.data,
+                        target.originY,
+                        target.stride,
+                        target.x1 - target.originX};
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
