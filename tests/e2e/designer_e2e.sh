@@ -55,6 +55,17 @@ save() {
   sleep 0.5
 }
 
+# saved_changed NAME WHAT / saved_as_before NAME WHAT: saves NAME.gauge and checks it differs from
+# (or is the same as) the document saved before the first change.
+saved_changed() {
+  save "$1.gauge"
+  cmp -s "$work/before-add.gauge" "$work/$1.gauge" && fail "$2 did not reach the document"
+}
+saved_as_before() {
+  save "$1.gauge"
+  cmp -s "$work/before-add.gauge" "$work/$1.gauge" || fail "$2"
+}
+
 # The document starts with its signature text and ends with the end mark (int32 1999) and the
 # 16-byte seal: MD5 of the first bytes (at most 1024) before it, the key text and a NUL.
 check_document() {
@@ -118,13 +129,11 @@ type_into 535 82 20
 s=$(shoot cap-radius)
 [ "$(probe "$s")" != "$before" ] || fail "the part preview did not change with the radius"
 undo_enabled "$s" || fail "undo is not enabled after the radius change"
-save after-radius.gauge
-cmp -s "$work/before-add.gauge" "$work/after-radius.gauge" && fail "the radius change did not reach the document"
+saved_changed after-radius "the radius change"
 click 293 576
 s=$(shoot cap-undone)
 [ "$(probe "$s")" = "$before" ] || fail "undo did not give the part preview back"
-save after-radius-undo.gauge
-cmp -s "$work/before-add.gauge" "$work/after-radius-undo.gauge" || fail "after the undo the document differs from before the radius change"
+saved_as_before after-radius-undo "after the undo the document differs from before the radius change"
 step "cap page: radius typed, preview and document changed, undone to the same document"
 
 # --- the background's page: a frame style picked in the style picker's popup reaches the element
@@ -142,13 +151,11 @@ xdotool mousemove "$((wx + 365 - 285 + 206))" "$((popup_top + 115))" click 1
 sleep 0.5
 s=$(shoot background-style)
 [ "$(frame_probe "$s")" != "$before" ] || fail "the part preview did not change with the frame style"
-save after-style.gauge
-cmp -s "$work/before-add.gauge" "$work/after-style.gauge" && fail "the frame style did not reach the document"
+saved_changed after-style "the frame style"
 click 293 576
 s=$(shoot background-undone)
 [ "$(frame_probe "$s")" = "$before" ] || fail "undo did not give the frame's preview back"
-save after-style-undo.gauge
-cmp -s "$work/before-add.gauge" "$work/after-style-undo.gauge" || fail "after the undo the document differs from before the style"
+saved_as_before after-style-undo "after the undo the document differs from before the style"
 step "background page: a frame style picked in the popup changed preview and document, undone to the same document"
 
 # --- the needle's page: a style picked in the picker's popup is one undo step
@@ -171,13 +178,11 @@ for _ in $(seq 1 20); do
   sleep 0.3
 done
 undo_enabled "$s" || fail "undo is not enabled after picking a needle style"
-save after-needle-style.gauge
-cmp -s "$work/before-add.gauge" "$work/after-needle-style.gauge" && fail "the picked style did not reach the document"
+saved_changed after-needle-style "the picked style"
 click 293 576
 s=$(shoot needle-undone)
 undo_enabled "$s" && fail "undo is still enabled after undoing the style"
-save after-needle-style-undo.gauge
-cmp -s "$work/before-add.gauge" "$work/after-needle-style-undo.gauge" || fail "after the undo the document differs from before the style"
+saved_as_before after-needle-style-undo "after the undo the document differs from before the style"
 step "needle page: style picked in the popup, document changed, undone to the same document"
 
 # --- the circular tick marks' page (the major ticks, eighth row of the tree): turning minor
@@ -217,15 +222,13 @@ s=$(shoot layer-dragged)
 [ "$(layer_left "$s")" = FFFFFF ] || fail "the layer's rectangle did not move with the drag"
 [ "$(preview_line "$s")" != "$before" ] || fail "the design preview did not follow the dragged layer"
 undo_enabled "$s" || fail "undo is not enabled after dragging the layer"
-save after-layer-drag.gauge
-cmp -s "$work/before-add.gauge" "$work/after-layer-drag.gauge" && fail "the dragged layer did not reach the document"
+saved_changed after-layer-drag "the dragged layer"
 click 293 576
 s=$(shoot layer-undone)
 [ "$(layer_left "$s")" = 66A4FF ] || fail "undo did not put the layer's rectangle back"
 [ "$(preview_line "$s")" = "$before" ] || fail "undo did not give the design preview back"
 undo_enabled "$s" && fail "the drag took more than one undo step"
-save after-layer-drag-undo.gauge
-cmp -s "$work/before-add.gauge" "$work/after-layer-drag-undo.gauge" || fail "after one undo the document differs from before the drag"
+saved_as_before after-layer-drag-undo "after one undo the document differs from before the drag"
 step "layer page: the rectangle dragged in the position editor moved previews and document, one undo step gave both back"
 
 # --- the live view: the gauge runs in the middle of the page
@@ -253,8 +256,7 @@ click 293 576
 s=$(shoot undone)
 undo_enabled "$s" && fail "undo is still enabled after undoing the only edit"
 redo_enabled "$s" || fail "redo is not enabled after the undo"
-save after-undo.gauge
-cmp -s "$work/before-add.gauge" "$work/after-undo.gauge" || fail "after the undo the document differs from before the add"
+saved_as_before after-undo "after the undo the document differs from before the add"
 step "element added and undone; the saved documents show both"
 
 # --- the numeric read-out's page: the compass template with a read-out (the third compass in the
