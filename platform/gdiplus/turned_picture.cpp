@@ -1,7 +1,6 @@
 #include "platform/gdiplus/turned_picture.h"
 
 #include "platform/gdiplus/ink_outline.h"
-#include "platform/gdiplus/over_blend.h"
 #include "platform/gdiplus/over_pixels.h"
 #include "platform/gdiplus/surface_keep.h"
 #include "platform/gdiplus/turn_aid.h"
@@ -84,12 +83,13 @@ struct TurnSource {
   bool blend;
   // Whether steps first look for one colour all round (see MostlySolid).
   bool solid;
-  // Row y of the target starts at rows + (y - originY) * rowStride; its pixels from limitX on
-  // lie outside it.
+  // Row y of the target starts at rows + (y - originY) * rowStride; only its pixels
+  // [firstX, limitX) lie inside it.
   const unsigned char* rows = nullptr;
   int originY = 0;
   ptrdiff_t rowStride = 0;
   int limitX = 0;
+  int firstX = 0;
 };
 
 void InnerPlain(const TurnSource& s, const TurnRun* runs, size_t n) {
@@ -159,6 +159,35 @@ __attribute__((target("avx2"), always_inline)) inline __m256i Weighted(__m256i t
   return _mm256_permute4x64_epi64(bytes, 0xD8);
 }
 
+// The eight pixels whose top left neighbours lie at these offsets from the source memory,
+// weighted by their positions u and v (all in the order above); false, with nothing in px, when
+// all their neighbours are clear.
+__attribute__((target("avx2"), always_inline)) inline bool Sampled(const unsigned char* src, int rowStep, bool solid,
+                                                                   __m256i offsets, __m256i u, __m256i v,
+                                                                   const WeightConstants& k, __m256i& px) {
+  // The eight addresses taken out of the vector one by one (a store and eight loads would
+  // wait on the store): pixels 0, 1, 4, 5 and 2, 3, 6, 7.
+  const __m128i lo = _mm256_castsi256_si128(offsets), hi = _mm256_extracti128_si256(offsets, 1);
+  const unsigned char* ps[8] = {src + _mm_cvtsi128_si32(lo),    src + _mm_extract_epi32(lo, 1),
+                                src + _mm_extract_epi32(lo, 2), src + _mm_extract_epi32(lo, 3),
+                                src + _mm_cvtsi128_si32(hi),    src + _mm_extract_epi32(hi, 1),
+                                src + _mm_extract_epi32(hi, 2), src + _mm_extract_epi32(hi, 3)};
+  const __m256i t0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], 0), t1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], 0);
+  const __m256i b0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], rowStep);
+  const __m256i b1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], rowStep);
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
+  if (_mm256_testz_si256(any, any)) return false;
+  // Inside a solid fill all four neighbours of every pixel are one colour, which the
+  // weights give back unchanged.
+  const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(t0));
+  const bool same =
+      solid &&
+      _mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(t0, first), _mm256_cmpeq_epi32(t1, first)),
+                                            _mm256_and_si256(_mm256_cmpeq_epi32(b0, first), _mm256_cmpeq_epi32(b1, first)))) == -1;
+  px = same ? first : Weighted(t0, t1, b0, b1, u, v, k);
+  return true;
+}
+
 // Eight pixels a step; a run's last step takes what is left of it under a mask, its unused
 // lanes sampling the run's first pixel and writing nothing.
 __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnRun* runs, size_t n) {
@@ -172,6 +201,7 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
   const __m256i zero = k.zero;
   const unsigned char* const src = s.src;
   const int rowStep = s.stride;
+  const bool solid = s.solid;
   for (const TurnRun* r = runs; r != runs + n; ++r) {
     __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fu)), du);
     __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r->fv)), dv);
@@ -191,26 +221,8 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
         offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets,
                                      _mm256_cmpgt_epi32(_mm256_set1_epi32(left), order));
       }
-      // The eight addresses taken out of the vector one by one (a store and eight loads would
-      // wait on the store): pixels 0, 1, 4, 5 and 2, 3, 6, 7.
-      const __m128i lo = _mm256_castsi256_si128(offsets), hi = _mm256_extracti128_si256(offsets, 1);
-      const unsigned char* ps[8] = {src + _mm_cvtsi128_si32(lo),      src + _mm_extract_epi32(lo, 1),
-                                    src + _mm_extract_epi32(lo, 2),   src + _mm_extract_epi32(lo, 3),
-                                    src + _mm_cvtsi128_si32(hi),      src + _mm_extract_epi32(hi, 1),
-                                    src + _mm_extract_epi32(hi, 2),   src + _mm_extract_epi32(hi, 3)};
-      const __m256i t0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], 0), t1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], 0);
-      const __m256i b0 = NeighbourPairs(ps[0], ps[1], ps[4], ps[5], rowStep);
-      const __m256i b1 = NeighbourPairs(ps[2], ps[3], ps[6], ps[7], rowStep);
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(t0, t1), _mm256_or_si256(b0, b1));
-      if (_mm256_testz_si256(any, any)) continue;
-      // Inside a solid fill all four neighbours of every pixel are one colour, which the
-      // weights give back unchanged.
-      const __m256i first = _mm256_broadcastd_epi32(_mm256_castsi256_si128(t0));
-      const bool same =
-          s.solid &&
-          _mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi32(t0, first), _mm256_cmpeq_epi32(t1, first)),
-                                                _mm256_and_si256(_mm256_cmpeq_epi32(b0, first), _mm256_cmpeq_epi32(b1, first)))) == -1;
-      const __m256i px = same ? first : Weighted(t0, t1, b0, b1, u, v, k);
+      __m256i px;
+      if (!Sampled(src, rowStep, solid, offsets, u, v, k, px)) continue;
       int* const out = reinterpret_cast<int*>(r->out + i);
       const bool whole = left >= 8, widened = !whole && i + 8 <= wholeUpTo;
       const __m256i under = whole || widened ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out))
@@ -234,6 +246,109 @@ __attribute__((target("avx2"))) void InnerWide8(const TurnSource& s, const TurnR
   }
   // Later SSE code would otherwise run with the upper halves dirty, which slows it severalfold
   // on some processors.
+  _mm256_zeroupper();
+}
+
+// A device row where both pictures of a pair have a run.
+struct PairRow {
+  const TurnRun* lower;
+  const TurnRun* upper;
+};
+
+// What the steps of a pair kernel need of one source, kept in registers.
+struct StepSource {
+  const unsigned char* src;
+  int stride;
+  int32_t du, dv;
+  bool solid;
+  __m256i duOrder, dvOrder, strides;
+};
+
+__attribute__((target("avx2"), always_inline)) inline StepSource StepSourceOf(const TurnSource& s) {
+  const __m256i order = _mm256_setr_epi32(DV_TURN_ORDER);
+  return {s.src,
+          s.stride,
+          int32_t(s.du),
+          int32_t(s.dv),
+          s.solid,
+          _mm256_mullo_epi32(order, _mm256_set1_epi32(int32_t(s.du))),
+          _mm256_mullo_epi32(order, _mm256_set1_epi32(int32_t(s.dv))),
+          _mm256_set1_epi32(s.stride)};
+}
+
+// Pixels [i, i + 8) of a run turned, those outside the run clear; false when all are clear.
+__attribute__((target("avx2"), always_inline)) inline bool RunStep(const StepSource& s, const TurnRun& r, int i,
+                                                                   const WeightConstants& k, __m256i& px) {
+  const __m256i u = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fu) + i * s.du), s.duOrder);
+  const __m256i v = _mm256_add_epi32(_mm256_set1_epi32(int32_t(r.fv) + i * s.dv), s.dvOrder);
+  __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(v, 16), s.strides),
+                                     _mm256_slli_epi32(_mm256_srai_epi32(u, 16), 2));
+  const bool whole = i >= 0 && i + 8 <= r.count;
+  if (!whole) {
+    // Lanes off the run sample its first pixel, whose neighbours are known to lie in memory.
+    const __m256i order = _mm256_setr_epi32(DV_TURN_ORDER);
+    const int32_t firstAt = int32_t(r.fv >> 16) * s.stride + int32_t(r.fu >> 16) * 4;
+    const __m256i in = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-i), order),
+                                           _mm256_cmpgt_epi32(_mm256_set1_epi32(r.count - i), order));
+    offsets = _mm256_blendv_epi8(_mm256_set1_epi32(firstAt), offsets, in);
+  }
+  if (!Sampled(s.src, s.stride, s.solid, offsets, u, v, k, px)) return false;
+  if (!whole) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    px = _mm256_and_si256(px, _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(-i), steps),
+                                                  _mm256_cmpgt_epi32(_mm256_set1_epi32(r.count - i), steps)));
+  }
+  return true;
+}
+
+// Both pictures of a pair along each row at once, eight pixels a step from the upper run's
+// first pixel: a step the upper picture covers with eight opaque pixels leaves the lower one
+// unsampled; any other gives each pixel the lower picture over the target, then the upper one
+// over that, as two draws would. Pixels of a step outside both runs but inside the target row
+// are written back unchanged.
+__attribute__((target("avx2"))) void InnerPairWide8(const TurnSource& lowerTurn, const TurnSource& upperTurn,
+                                                    const PairRow* rows, size_t n) {
+  const StepSource lower = StepSourceOf(lowerTurn), upper = StepSourceOf(upperTurn);
+  const unsigned char* const targetRows = upperTurn.rows;
+  const int originY = upperTurn.originY, firstX = upperTurn.firstX, limitX = upperTurn.limitX;
+  const ptrdiff_t rowStride = upperTurn.rowStride;
+  const WeightConstants k{_mm256_set1_epi32(0x7F), _mm256_set1_epi32(128), _mm256_setzero_si256()};
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), alpha = _mm256_set1_epi32(int(0xFF000000u));
+  for (const PairRow* p = rows; p != rows + n; ++p) {
+    const TurnRun& up = *p->upper;
+    const TurnRun& low = *p->lower;
+    uint32_t* const base = up.out;
+    const int lowAt = int(low.out - base);
+    const uint32_t* const row = reinterpret_cast<const uint32_t*>(targetRows + ptrdiff_t(up.y - originY) * rowStride);
+    // The target row's pixels as steps from base: [firstIn, endIn).
+    const int firstIn = int(row + firstX - base), endIn = int(row + limitX - base);
+    const int end = std::max(up.count, lowAt + low.count);
+    int i = lowAt < 0 ? -((7 - lowAt) / 8) * 8 : 0;
+    for (; i < end; i += 8) {
+      __m256i top = k.zero, under;
+      const bool hasTop = i < up.count && i + 8 > 0 && RunStep(upper, up, i, k, top);
+      const bool whole = i >= firstIn && i + 8 <= endIn;
+      const __m256i keep = whole ? _mm256_set1_epi32(-1)
+                                 : _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(firstIn - i), steps),
+                                                       _mm256_cmpgt_epi32(_mm256_set1_epi32(endIn - i), steps));
+      int* const out = reinterpret_cast<int*>(base + i);
+      if (hasTop && i >= 0 && i + 8 <= up.count && _mm256_testc_si256(top, alpha)) {
+        // Eight opaque upper pixels, lanes all inside the run and so inside the target.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), top);
+        continue;
+      }
+      __m256i bottom;
+      const bool hasBottom = i < lowAt + low.count && i + 8 > lowAt && RunStep(lower, low, i - lowAt, k, bottom);
+      if (!hasTop && !hasBottom) continue;
+      under = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out)) : _mm256_maskload_epi32(out, keep);
+      if (hasBottom) under = Over8(bottom, under);
+      if (hasTop) under = Over8(top, under);
+      if (whole)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), under);
+      else
+        _mm256_maskstore_epi32(out, keep, under);
+    }
+  }
   _mm256_zeroupper();
 }
 #endif
@@ -277,7 +392,7 @@ PixelBox TurnedPictureBox(const cairo_matrix_t& imageToDevice, int width, int he
 namespace {
 
 // A turn made ready: the memory the pixels are sampled from and the runs they are written in.
-// The source memory may be this thread's padded copy, which the next preparation reuses.
+// The source memory may be the padded copy, which lives in the buffer the caller gives.
 struct PreparedTurn {
   TurnSource turn{};
   void (*inner)(const TurnSource&, const TurnRun*, size_t) = nullptr;
@@ -286,7 +401,8 @@ struct PreparedTurn {
 // Everything of TurnPictureInto but the pixels: false where it refuses; true with no runs where
 // nothing is to be written.
 bool PrepareTurn(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
-                 const TurnTarget& target, PreparedTurn& prepared, std::vector<TurnRun>& runs) {
+                 const TurnTarget& target, std::vector<uint32_t>& padded, PreparedTurn& prepared,
+                 std::vector<TurnRun>& runs) {
   runs.clear();
   if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   const cairo_format_t format = cairo_image_surface_get_format(source);
@@ -332,7 +448,6 @@ bool PrepareTurn(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, c
   const bool clearRing = format == CAIRO_FORMAT_ARGB32 && (g_outlined ? !inkOnEdge : ClearRing(data, sstride, sw, sh));
   if (g_alwaysPadded || !clearRing) {
     const int pw = sw + 2 * kMargin, ph = sh + 2 * kMargin;
-    thread_local std::vector<uint32_t> padded;
     padded.assign(size_t(pw) * size_t(ph), 0);
     const uint32_t fill = format == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
     for (int y = 0; y < sh; ++y) {
@@ -362,7 +477,8 @@ bool PrepareTurn(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, c
                         target.data,
                         target.originY,
                         target.stride,
-                        target.x1 - target.originX};
+                        target.x1 - target.originX,
+                        target.x0 - target.originX};
   const int rowFirst = std::max(box.y, target.y0), rowEnd = std::min(box.y + box.height, target.y1);
   // Columns of the box the target takes.
   const int colFirst = std::max(0, target.x0 - box.x), colLast = std::min(box.width, target.x1 - box.x) - 1;
@@ -397,118 +513,61 @@ bool PrepareTurn(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, c
   return true;
 }
 
-// A run's device column, from where it lands in the target.
-int RunColumn(const TurnRun& run, const TurnTarget& target) {
-  const auto* row = reinterpret_cast<const uint32_t*>(target.data + ptrdiff_t(run.y - target.originY) * target.stride);
-  return target.originX + int(run.out - row);
-}
-
-// Whether eight pixels are all opaque.
-inline bool Opaque8(const uint32_t* p) {
-#if defined(__SSE2__)
-  const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4)));
-  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(a, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1))) ==
-          0xFFFF);
-#else
-  uint32_t all = 0xFF000000u;
-  for (int k = 0; k < 8; ++k) all &= p[k];
-  return (all >> 24) == 0xFF;
-#endif
-}
-
-// The part [from, to) of a run: the same pixels at the same source positions.
-TurnRun Part(const TurnRun& run, const TurnSource& turn, int from, int to) {
-  return {run.fu + from * turn.du, run.fv + from * turn.dv, run.out + from, to - from};
-}
-
 }  // namespace
 
 bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevice, const PixelBox& box,
                      const TurnTarget& target) {
   thread_local std::vector<TurnRun> runs;
+  thread_local std::vector<uint32_t> padded;
   PreparedTurn prepared;
-  if (!PrepareTurn(source, imageToDevice, box, target, prepared, runs)) return false;
+  if (!PrepareTurn(source, imageToDevice, box, target, padded, prepared, runs)) return false;
   if (!runs.empty()) prepared.inner(prepared.turn, runs.data(), runs.size());
   return true;
 }
 
 bool TurnedPairPays(cairo_surface_t* upper) {
-  // A narrow picture's opaque stretches are too short to pay for the extra pass.
+  // Along a narrow picture's short rows a step of both pictures samples more pixels than the two
+  // apart do, and eight opaque pixels in a row are rare.
   return cairo_surface_get_type(upper) == CAIRO_SURFACE_TYPE_IMAGE && cairo_image_surface_get_width(upper) >= kMinPairWidth;
 }
 
 bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDevice, const PixelBox& lowerBox,
                          cairo_surface_t* upper, const cairo_matrix_t& upperToDevice, const PixelBox& upperBox,
                          const TurnTarget& target) {
-  if (!target.blend || upperBox.width <= 0 || upperBox.height <= 0 ||
-      int64_t(upperBox.width) * upperBox.height > kMaxBoxPixels)
+  if (!target.blend || !TurnedPairPays(upper)) return false;
+  // Each picture may need a padded copy of its own while both are sampled.
+  thread_local std::vector<uint32_t> lowerPadded, upperPadded;
+  thread_local std::vector<TurnRun> lowerRuns, upperRuns;
+  PreparedTurn low, up;
+  if (!PrepareTurn(lower, lowerToDevice, lowerBox, target, lowerPadded, low, lowerRuns) ||
+      !PrepareTurn(upper, upperToDevice, upperBox, target, upperPadded, up, upperRuns))
     return false;
-  if (!TurnedPairPays(upper)) return false;
-  // The upper picture first, into a picture of its own box: only its runs are written there, each
-  // cleared first, so nothing outside them is ever read.
-  thread_local std::vector<uint32_t> upperPixels;
-  thread_local std::vector<TurnRun> upperRuns, lowerRuns, lowerKept;
-  if (upperPixels.size() < size_t(upperBox.width) * size_t(upperBox.height))
-    upperPixels.resize(size_t(upperBox.width) * size_t(upperBox.height));
-  TurnTarget own;
-  own.data = reinterpret_cast<unsigned char*>(upperPixels.data());
-  own.stride = upperBox.width * 4;
-  own.originX = upperBox.x;
-  own.originY = upperBox.y;
-  own.x0 = std::max(target.x0, upperBox.x);
-  own.y0 = std::max(target.y0, upperBox.y);
-  own.x1 = std::min(target.x1, upperBox.x + upperBox.width);
-  own.y1 = std::min(target.y1, upperBox.y + upperBox.height);
-  own.blend = false;
-  PreparedTurn up;
-  if (own.x0 >= own.x1 || own.y0 >= own.y1 || !PrepareTurn(upper, upperToDevice, upperBox, own, up, upperRuns))
-    return false;
-  for (const TurnRun& r : upperRuns) std::memset(r.out, 0, size_t(r.count) * 4);
-  if (!upperRuns.empty()) up.inner(up.turn, upperRuns.data(), upperRuns.size());
-  // Each box row's longest stretch of opaque upper pixels, as device columns [first, end).
-  thread_local std::vector<int> first, end;
-  first.assign(size_t(upperBox.height), 0);
-  end.assign(size_t(upperBox.height), 0);
-  for (const TurnRun& r : upperRuns) {
-    const size_t row = size_t(r.y - upperBox.y);
-    const uint32_t* p = r.out;
-    int a = 0;
-    while (a < r.count && (p[a] >> 24) != 0xFF) ++a;
-    int b = a;
-    while (b + 8 <= r.count && Opaque8(p + b)) b += 8;
-    while (b < r.count && (p[b] >> 24) == 0xFF) ++b;
-    if (b - a <= end[row] - first[row]) continue;
-    const int x = RunColumn(r, own);
-    first[row] = x + a;
-    end[row] = x + b;
-  }
-
-  PreparedTurn low;
-  if (!PrepareTurn(lower, lowerToDevice, lowerBox, target, low, lowerRuns)) return false;
-  // The lower picture where the upper one does not cover it: what lies under opaque upper pixels
-  // would be drawn over entirely, so it is left out.
-  lowerKept.clear();
-  for (const TurnRun& r : lowerRuns) {
-    const int x = RunColumn(r, target);
-    const int row = r.y - upperBox.y;
-    int from = r.count, to = r.count;
-    if (row >= 0 && row < upperBox.height && end[size_t(row)] > first[size_t(row)]) {
-      from = std::clamp(first[size_t(row)] - x, 0, r.count);
-      to = std::clamp(end[size_t(row)] - x, from, r.count);
+#if defined(__x86_64__)
+  if (low.inner == InnerWide8 && up.inner == InnerWide8) {
+    // Rows are independent: those with one picture's run alone take its own kernel.
+    thread_local std::vector<TurnRun> lowerAlone, upperAlone;
+    thread_local std::vector<PairRow> both;
+    lowerAlone.clear();
+    upperAlone.clear();
+    both.clear();
+    size_t i = 0, j = 0;
+    while (i < lowerRuns.size() || j < upperRuns.size()) {
+      if (j == upperRuns.size() || (i < lowerRuns.size() && lowerRuns[i].y < upperRuns[j].y)) {
+        lowerAlone.push_back(lowerRuns[i++]);
+      } else if (i == lowerRuns.size() || upperRuns[j].y < lowerRuns[i].y) {
+        upperAlone.push_back(upperRuns[j++]);
+      } else {
+        both.push_back({&lowerRuns[i++], &upperRuns[j++]});
+      }
     }
-    if (from > 0) lowerKept.push_back(Part(r, low.turn, 0, from));
-    if (to < r.count) lowerKept.push_back(Part(r, low.turn, to, r.count));
+    if (!lowerAlone.empty()) InnerWide8(low.turn, lowerAlone.data(), lowerAlone.size());
+    if (!upperAlone.empty()) InnerWide8(up.turn, upperAlone.data(), upperAlone.size());
+    if (!both.empty()) InnerPairWide8(low.turn, up.turn, both.data(), both.size());
+    return true;
   }
-  if (!lowerKept.empty()) low.inner(low.turn, lowerKept.data(), lowerKept.size());
-
-  // Then the upper picture over it, run by run.
-  for (const TurnRun& r : upperRuns) {
-    const int x = RunColumn(r, own);
-    unsigned char* to =
-        target.data + ptrdiff_t(r.y - target.originY) * target.stride + ptrdiff_t(x - target.originX) * 4;
-    OverBlend(to, target.stride, reinterpret_cast<const unsigned char*>(r.out), own.stride, r.count, 1, false);
-  }
+#endif
+  if (!lowerRuns.empty()) low.inner(low.turn, lowerRuns.data(), lowerRuns.size());
+  if (!upperRuns.empty()) up.inner(up.turn, upperRuns.data(), upperRuns.size());
   return true;
 }
 

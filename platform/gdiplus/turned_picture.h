@@ -37,9 +37,10 @@ bool TurnPictureInto(cairo_surface_t* source, const cairo_matrix_t& imageToDevic
                      const TurnTarget& target);
 
 // Two pictures turned into the target, the lower one first and the upper one over it, as two
-// TurnPictureInto calls with blend would write them; the lower one's pixels that the upper one's
-// opaque pixels cover are not sampled. False (nothing written) where either call would refuse, the
-// target does not blend or the upper picture is narrower than 48 pixels (too narrow to pay).
+// TurnPictureInto calls with blend would write them, in one pass over the rows both reach: the
+// lower one is not sampled where eight upper pixels in a row are opaque. False (nothing written)
+// where either call would refuse, the target does not blend or the upper picture is narrower
+// than 48 pixels (too narrow to pay).
 bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDevice, const PixelBox& lowerBox,
                          cairo_surface_t* upper, const cairo_matrix_t& upperToDevice, const PixelBox& upperBox,
                          const TurnTarget& target);

@@ -452,27 +452,35 @@ std::vector<unsigned char> PairInto(const Bitmap& lower, const cairo_matrix_t& l
 }
 
 TEST(TurnedImage, APairTurnedTogetherGivesTheBytesOfTwoDraws) {
-  // Shadows moved right and down, up and left, and not at all; opaque and translucent needles
-  // (where nothing of the shadow may be left out); boxes cut by the window; both kernels.
+  // Shadows moved right and down, up and left, and not at all, and more than one step of eight
+  // either way (a row's shadow reaching past the needle's on either side); opaque and
+  // translucent needles (where nothing of the shadow may be left out); boxes cut by the window,
+  // in its middle and across its left and top edges; both kernels.
   const std::unique_ptr<Bitmap> shadow = FlatPicture(60, 118, Color(0x80, 0x40, 0x40, 0x40));
   const std::unique_ptr<Bitmap> opaque = MarginPicture(60, 118, false);
   const std::unique_ptr<Bitmap> translucent = MarginPicture(60, 118, true);
   const float angles[] = {0.0001f, 17.5f, 45, 90.0001f, 133.3f, 200, 315.7f};
-  const double shifts[][2] = {{2, 2}, {-3.5, -1.25}, {0, 0}};
+  const double shifts[][2] = {{2, 2}, {-3.5, -1.25}, {0, 0}, {-11.5, 3}, {13.25, -6}};
+  const double places[][2] = {{0, 0}, {-62, -58}};
   for (const bool wide : {true, false}) {
     detail::SetTurnKernelForTests(wide, false, true);
     for (const Bitmap* needle : {opaque.get(), translucent.get()}) {
       for (const float angle : angles) {
         for (const auto& shift : shifts) {
-          SCOPED_TRACE(::testing::Message() << "angle " << angle << " shift " << shift[0] << ", " << shift[1]
-                                            << (needle == opaque.get() ? " opaque" : " translucent")
-                                            << (wide ? " wide" : " plain"));
-          const cairo_matrix_t upperAt = TurnedAt(angle, PointF(75.5f, 70.25f), 45.5, 12.25);
-          const cairo_matrix_t lowerAt = TurnedAt(angle, PointF(75.5f + float(shift[0]), 70.25f + float(shift[1])),
-                                                  45.5 + shift[0], 12.25 + shift[1]);
-          ASSERT_EQ(FirstDifference(PairInto(*shadow, lowerAt, *needle, upperAt, true),
-                                    PairInto(*shadow, lowerAt, *needle, upperAt, false), 600),
-                    "");
+          for (const auto& place : places) {
+            SCOPED_TRACE(::testing::Message() << "angle " << angle << " shift " << shift[0] << ", " << shift[1]
+                                              << " place " << place[0] << ", " << place[1]
+                                              << (needle == opaque.get() ? " opaque" : " translucent")
+                                              << (wide ? " wide" : " plain"));
+            const float cx = 75.5f + float(place[0]), cy = 70.25f + float(place[1]);
+            const double x = 45.5 + place[0], y = 12.25 + place[1];
+            const cairo_matrix_t upperAt = TurnedAt(angle, PointF(cx, cy), x, y);
+            const cairo_matrix_t lowerAt =
+                TurnedAt(angle, PointF(cx + float(shift[0]), cy + float(shift[1])), x + shift[0], y + shift[1]);
+            ASSERT_EQ(FirstDifference(PairInto(*shadow, lowerAt, *needle, upperAt, true),
+                                      PairInto(*shadow, lowerAt, *needle, upperAt, false), 600),
+                      "");
+          }
         }
       }
     }
