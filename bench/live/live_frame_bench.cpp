@@ -38,6 +38,9 @@ void FullSizeCopy(benchmark::State& state) {
 }
 BENCHMARK(FullSizeCopy)->Unit(benchmark::kMicrosecond);
 
+// Frames for the values to run from 0 to 100 once.
+constexpr int kSweepFrames = 144;
+
 // Round frame, tick marks, tick labels, a numeric read-out, a needle with a shadow and a cap,
 // the needle and the read-out changing on every frame; side x side pixels.
 void DrawLiveFrames(benchmark::State& state, int side) {
@@ -52,11 +55,18 @@ void DrawLiveFrames(benchmark::State& state, int side) {
   auto cache = CImageFactory::Create(settings);
   cache->Build();
   double value = 0;
-  for (auto _ : state) {
+  const auto next = [&] {
     value = value >= 100 ? 0 : value + 0.7;
     gauge.needle->value = value;
     gauge.readout->value = value;
     cache->Draw(target);
+  };
+  // One sweep of the values first, as a running view has drawn: the read-out makes a cell's
+  // picture the first time a character shows there, and at large sizes the few frames timed
+  // would otherwise be mostly those.
+  for (int i = 0; i < kSweepFrames; ++i) next();
+  for (auto _ : state) {
+    next();
     benchmark::ClobberMemory();
   }
 }
