@@ -544,7 +544,8 @@ bool TurnPicturePairInto(cairo_surface_t* lower, const cairo_matrix_t& lowerToDe
     return false;
 #if defined(__x86_64__)
   if (low.inner == InnerWide8 && up.inner == InnerWide8) {
-    // Rows are independent: those with one picture's run alone take its own kernel.
+    // A picture has at most one run a row, in row order. Rows are independent: those with one
+    // picture's run alone take its own kernel.
     thread_local std::vector<TurnRun> lowerAlone, upperAlone;
     thread_local std::vector<PairRow> both;
     lowerAlone.clear();
