@@ -91,6 +91,14 @@ SegmentCellDraw::SegmentCellDraw(Graphics& target, GSegmentCellCache* cache, con
   originY_ = int(std::lround(oy));
 }
 
+SegmentCellDraw::~SegmentCellDraw() { Flush(); }
+
+void SegmentCellDraw::Flush() {
+  if (pendingCount_ == 0) return;
+  target_.DrawImagesAt(pending_, pendingAt_, pendingCount_);
+  pendingCount_ = 0;
+}
+
 void SegmentCellDraw::Cell(int slot, double x, double y, uint32_t glyph, uint32_t variant,
                            const Gdiplus::RectF& bounds, Paint paint) {
   const double cx = x + deviceX_, cy = y + deviceY_;
@@ -99,23 +107,27 @@ void SegmentCellDraw::Cell(int slot, double x, double y, uint32_t glyph, uint32_
       !std::isfinite(bounds.Y) || !(bounds.Width > 0) || !(bounds.Height > 0) ||
       std::fabs(bounds.X) > kMaxDevice || std::fabs(bounds.Y) > kMaxDevice ||
       double(bounds.Width) * bounds.Height > kMaxPictureArea) {
+    Flush();
     paint(target_, x, y);
     return;
   }
   const double ix = std::floor(cx), iy = std::floor(cy);
   const double fx = cx - ix, fy = cy - iy;
   const GSegmentCellCache::Picture* picture = Find(slot, fx, fy, glyph, variant);
-  if (picture == nullptr) picture = Render(slot, fx, fy, glyph, variant, bounds, paint);
   if (picture == nullptr) {
+    Flush();  // making a picture may drop those waiting
+    picture = Render(slot, fx, fy, glyph, variant, bounds, paint);
+  }
+  if (picture == nullptr) {
+    Flush();
     paint(target_, x, y);  // no bitmap to be had
     return;
   }
   if (!picture->image) return;
-  Gdiplus::Matrix kept;
-  target_.GetTransform(&kept);
-  target_.ResetTransform();
-  target_.DrawImage(picture->image.get(), REAL(ix + picture->x - originX_), REAL(iy + picture->y - originY_));
-  target_.SetTransform(&kept);
+  if (pendingCount_ == kBatch) Flush();
+  pending_[pendingCount_] = picture->image.get();
+  // Placed under the identity transform, as DrawImagesAt draws.
+  pendingAt_[pendingCount_++] = Gdiplus::PointF(REAL(ix + picture->x - originX_), REAL(iy + picture->y - originY_));
 }
 
 const GSegmentCellCache::Picture* SegmentCellDraw::Find(int slot, double fx, double fy, uint32_t glyph,

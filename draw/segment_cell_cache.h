@@ -75,6 +75,7 @@ class SegmentCellDraw {
   SegmentCellDraw(Gdiplus::Graphics& target, GSegmentCellCache* cache, const std::vector<double>& display);
   SegmentCellDraw(const SegmentCellDraw&) = delete;
   SegmentCellDraw& operator=(const SegmentCellDraw&) = delete;
+  ~SegmentCellDraw();
 
   // Cell `slot` (its index in the read-out) at (x, y); glyph and variant (the character, the
   // colour choice) tell its pictures apart. bounds: what the cell may paint, relative to (x, y);
@@ -101,11 +102,20 @@ class SegmentCellDraw {
   const GSegmentCellCache::Picture* Render(int slot, double fx, double fy, uint32_t glyph, uint32_t variant,
                                            const Gdiplus::RectF& bounds, Paint paint);
 
+  // Draws the pictures waiting in pending_, in order.
+  void Flush();
+
   Gdiplus::Graphics& target_;
   GSegmentCellCache* cache_ = nullptr;  // null: every cell is painted directly
   std::unique_lock<std::mutex> lock_;
   double deviceX_ = 0, deviceY_ = 0;  // world to target pixels (pixel i covering i..i+1) is a move
   int originX_ = 0, originY_ = 0;     // the target's own device origin
+  // Pictures placed but not drawn yet: drawn together, before anything else reaches the target
+  // or the cache changes.
+  static constexpr size_t kBatch = 16;
+  const Gdiplus::Image* pending_[kBatch] = {};
+  Gdiplus::PointF pendingAt_[kBatch];
+  size_t pendingCount_ = 0;
 };
 
 }  // namespace Draw3

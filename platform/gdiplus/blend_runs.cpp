@@ -113,8 +113,8 @@ void ScanBlendRuns(const unsigned char* data, int stride, int width, int height,
 }
 
 std::shared_ptr<const BlendRuns> BlendRunsOf(cairo_surface_t* surface) {
-  if (auto runs = KeptWith<BlendRuns>(surface, kBlendRunsMime)) return runs;
-  const unsigned long mark = KeptLength(surface, kBlendRunsMime);
+  unsigned long mark = 0;
+  if (auto runs = KeptWith<BlendRuns>(surface, kBlendRunsMime, &mark)) return runs;
   if (mark == sizeof kNotWorthRuns) return nullptr;
   if (mark != sizeof kDrawnOnce) {
     FlushPicture(surface);

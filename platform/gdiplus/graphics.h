@@ -104,6 +104,10 @@ class Graphics {
   Status DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit,
                    const ImageAttributes* attrs = nullptr);
   Status DrawImage(const Image* img, REAL x, REAL y, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit);
+  // DrawImage(images[i], at[i].X, at[i].Y) for each in turn under the identity world transform;
+  // the world transform is kept. Many small pictures a frame (the cells of a read-out) land 1:1
+  // on whole pixels: the target is then looked at once for all of them.
+  Status DrawImagesAt(const Image* const* images, const PointF* at, size_t count);
   // DrawImage(lower, lowerAt.X, lowerAt.Y, its width, its height) under the world transform
   // lowerWorld, then the same of upper under upperWorld; the world transform is kept. Where both
   // are turned straight into the target, one pass draws both and leaves out the lower one's pixels

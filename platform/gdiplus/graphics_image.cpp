@@ -100,16 +100,14 @@ bool TurnedSmallPicture(const cairo_matrix_t& m, cairo_surface_t* source, REAL s
 // on device pixel (left, top); false leaves the draw to Cairo (not an ARGB32 or RGB24 image, a
 // rectangle reaching past the picture, where Cairo repeats the edge pixels, or a target or clip
 // that cannot be written directly).
-bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int v, int width, int height, int left,
-                 int top) {
-  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+bool BlendDirectInto(const detail::DirectTarget& target, cairo_surface_t* source, int u, int v, int width, int height,
+                     int left, int top) {
+  if (cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE || target.surface == source) return false;
   const cairo_format_t format = cairo_image_surface_get_format(source);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
   if (u < 0 || v < 0 || width > cairo_image_surface_get_width(source) - u ||
       height > cairo_image_surface_get_height(source) - v)
     return false;
-  detail::DirectTarget target;
-  if (!detail::DirectTargetOf(cr, hasClip, target) || target.surface == source) return false;
   const int x0 = std::max(left, target.x0), x1 = std::min(left + width, target.x1);
   const int y0 = std::max(top, target.y0), y1 = std::min(top + height, target.y1);
   if (x0 >= x1 || y0 >= y1) return true;
@@ -131,6 +129,15 @@ bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int 
   return true;
 }
 
+bool BlendDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, int u, int v, int width, int height, int left,
+                 int top) {
+  detail::DirectTarget target;
+  return detail::DirectTargetOf(cr, hasClip, target) && BlendDirectInto(target, source, u, v, width, height, left, top);
+}
+
+// Whole numbers well within the int range.
+bool WholePixel(double v) { return v == std::floor(v) && std::fabs(v) < double(1 << 22); }
+
 // Turned pixels blended straight into the target's pixels.
 detail::TurnTarget BlendInto(const detail::DirectTarget& direct) {
   detail::TurnTarget into;
@@ -150,9 +157,9 @@ bool DrawExactDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, const c
                      REAL sx, REAL sy, REAL sw, REAL sh) {
   if (ctm.xx != 1 || ctm.yy != 1 || ctm.xy != 0 || ctm.yx != 0) return false;
   if (dest.Width != sw || dest.Height != sh) return false;
-  const auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < double(1 << 22); };
   const double left = double(dest.X) + ctm.x0, top = double(dest.Y) + ctm.y0;
-  if (!whole(sx) || !whole(sy) || !whole(sw) || !whole(sh) || !whole(left) || !whole(top)) return false;
+  if (!WholePixel(sx) || !WholePixel(sy) || !WholePixel(sw) || !WholePixel(sh) || !WholePixel(left) || !WholePixel(top))
+    return false;
   return BlendDirect(cr, hasClip, source, int(sx), int(sy), int(sw), int(sh), int(left), int(top));
 }
 
@@ -268,6 +275,37 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
   }
   cairo_restore(cr_);
   cairo_surface_destroy(source);
+  const Status s = CheckContext();
+  return result != Ok ? result : s;
+}
+
+Status Graphics::DrawImagesAt(const Image* const* images, const PointF* at, size_t count) {
+  if (!cr_ || (count > 0 && (!images || !at))) return Record(InvalidParameter);
+  const Matrix kept = world_;
+  world_.Reset();
+  // One look at the target for the lot, while nothing but these draws writes it.
+  detail::DirectTarget direct;
+  bool haveDirect = false, lookedUp = false;
+  Status result = Ok;
+  for (size_t i = 0; i < count; ++i) {
+    const Image* img = images[i];
+    if (!clip_ && img && img->Surface() && Finite({at[i].X, at[i].Y})) {
+      if (!lookedUp) {
+        haveDirect = detail::DirectTargetOf(cr_, false, direct);
+        lookedUp = true;
+      }
+      const double left = double(at[i].X) + originX_, top = double(at[i].Y) + originY_;
+      cairo_surface_t* source = img->Surface();
+      if (haveDirect && WholePixel(left) && WholePixel(top) &&
+          BlendDirectInto(direct, source, 0, 0, cairo_image_surface_get_width(source),
+                          cairo_image_surface_get_height(source), int(left), int(top)))
+        continue;
+    }
+    const Status s = DrawImage(img, at[i].X, at[i].Y);
+    if (result == Ok) result = s;
+    lookedUp = false;  // Cairo may have drawn: the target is flushed again before the next direct draw
+  }
+  world_ = kept;
   const Status s = CheckContext();
   return result != Ok ? result : s;
 }

@@ -20,15 +20,18 @@ inline std::mutex& KeepMutex() {
   return *mutex;
 }
 
-// What is kept under the type when it is a T; null otherwise.
+// What is kept under the type when it is a T; null otherwise, with the length of any mark kept
+// there instead (0 for none) in markLength.
 template <typename T>
-std::shared_ptr<const T> KeptWith(cairo_surface_t* surface, const char* type) {
+std::shared_ptr<const T> KeptWith(cairo_surface_t* surface, const char* type, unsigned long* markLength = nullptr) {
   using Held = std::shared_ptr<const T>;
   std::lock_guard<std::mutex> lock(KeepMutex());
   const unsigned char* kept = nullptr;
   unsigned long length = 0;
   cairo_surface_get_mime_data(surface, type, &kept, &length);
-  return kept && length == sizeof(Held) ? *reinterpret_cast<const Held*>(kept) : nullptr;
+  if (kept && length == sizeof(Held)) return *reinterpret_cast<const Held*>(kept);
+  if (markLength) *markLength = kept ? length : 0;
+  return nullptr;
 }
 
 // Keeps made under the type; made, whether Cairo took it or not.
@@ -48,15 +51,6 @@ std::shared_ptr<const T> KeepWith(cairo_surface_t* surface, const char* type, st
 inline void MarkWith(cairo_surface_t* surface, const char* type, const void* mark, unsigned long length) {
   std::lock_guard<std::mutex> lock(KeepMutex());
   cairo_surface_set_mime_data(surface, type, static_cast<const unsigned char*>(mark), length, nullptr, nullptr);
-}
-
-// The length of the mark kept under the type; 0 when there is none.
-inline unsigned long KeptLength(cairo_surface_t* surface, const char* type) {
-  std::lock_guard<std::mutex> lock(KeepMutex());
-  const unsigned char* kept = nullptr;
-  unsigned long length = 0;
-  cairo_surface_get_mime_data(surface, type, &kept, &length);
-  return kept ? length : 0;
 }
 
 // Flushes a picture before its pixels are read directly. The flush drops what is kept, so it

@@ -286,4 +286,32 @@ TEST(DirectDraw, APictureChangedBetweenDrawsIsBlendedAsItIsNow) {
   }
 }
 
+TEST(DirectDraw, ABatchOfPicturesIsTheirDrawsOneByOne) {
+  // Overlapping pictures (the order shows), one off whole pixels, some past the target's edges and
+  // an empty slot; under a world transform, which the batch leaves aside and keeps, with and
+  // without a clip.
+  Bitmap a(Picture(13, 9, Mix::Mixed, 3)), b(Picture(11, 7, Mix::Translucent, 4)), c(Picture(9, 9, Mix::Rgb24, 5));
+  const Image* images[] = {&a, &b, nullptr, &c, &a, &b, &a};
+  const PointF at[] = {{2, 3}, {8, 5}, {0, 0}, {20.5f, 4}, {30, 18}, {-4, -2}, {4, 4}};
+  for (bool clip : {false, true}) {
+    SCOPED_TRACE(clip ? "clip" : "no clip");
+    gdiplus_test::Canvas batch(37, 23), single(37, 23);
+    for (gdiplus_test::Canvas* canvas : {&batch, &single}) {
+      Fill(canvas->bitmap.Surface(), Mix::Mixed, 9);
+      canvas->g.TranslateTransform(3.25f, -1.5f);
+      if (clip) canvas->g.SetClip(RectF(0, 2, 25, 15));
+    }
+    Matrix world;
+    batch.g.GetTransform(&world);
+    EXPECT_EQ(batch.g.DrawImagesAt(images, at, std::size(images)), InvalidParameter);  // the empty slot
+    Matrix kept;
+    batch.g.GetTransform(&kept);
+    EXPECT_TRUE(kept.Equals(&world));
+    single.g.ResetTransform();
+    for (size_t i = 0; i < std::size(images); ++i)
+      if (images[i]) ASSERT_EQ(single.g.DrawImage(images[i], at[i].X, at[i].Y), Ok);
+    EXPECT_TRUE(SameBytes(batch.bitmap.Surface(), single.bitmap.Surface()));
+  }
+}
+
 }  // namespace
