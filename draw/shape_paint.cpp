@@ -63,13 +63,11 @@ std::unique_ptr<ImageHolder> RenderMarkPicture(const GShape& shape, const GBorde
   return picture;
 }
 
-bool MarkPictureCache::Key::operator==(const Key& o) const {
-  auto same = [](const Gdiplus::PointF& a, const Gdiplus::PointF& b) { return a.X == b.X && a.Y == b.Y; };
+bool MarkPictureCache::Key::SameSettings(const Key& o) const {
   return x == o.x && y == o.y && width == o.width && height == o.height && fillMode == o.fillMode &&
          hasFill == o.hasFill && fillType == o.fillType && color1 == o.color1 && color2 == o.color2 &&
          hasBorder == o.hasBorder && borderType == o.borderType && borderWidth == o.borderWidth &&
-         borderColor == o.borderColor && types == o.types &&
-         std::equal(points.begin(), points.end(), o.points.begin(), o.points.end(), same);
+         borderColor == o.borderColor;
 }
 
 void MarkPictureCache::Clear() {
@@ -88,11 +86,11 @@ const ImageHolder& MarkPictureCache::Picture(const GShape& shape, const GBorder*
   key.y = shape.Y;
   key.width = shape.Width;
   key.height = shape.Height;
-  if (const std::unique_ptr<Gdiplus::GraphicsPath> path(shape.CreatePath()); path) {
-    key.points = path->Points();
-    key.types = path->Types();
-    key.fillMode = int(path->GetFillMode());
-  }
+  // Asked for on every frame with the same shape: the outline goes into memory kept from the last
+  // call, and into the key only when it differs.
+  outline_.Reset();
+  shape.AddToPath(&outline_);
+  key.fillMode = int(outline_.GetFillMode());
   if (fill != nullptr) {
     key.hasFill = true;
     key.fillType = fill->type;
@@ -105,8 +103,13 @@ const ImageHolder& MarkPictureCache::Picture(const GShape& shape, const GBorder*
     key.borderWidth = border->width;
     key.borderColor = border->color;
   }
-  if (!picture_ || !(key == key_)) {
+  const auto same = [](const Gdiplus::PointF& a, const Gdiplus::PointF& b) { return a.X == b.X && a.Y == b.Y; };
+  const std::vector<Gdiplus::PointF>& points = outline_.Points();
+  if (!picture_ || !key.SameSettings(key_) || outline_.Types() != key_.types ||
+      !std::equal(points.begin(), points.end(), key_.points.begin(), key_.points.end(), same)) {
     picture_ = RenderMarkPicture(shape, border, fill, nullptr);
+    key.points = points;
+    key.types = outline_.Types();
     key_ = std::move(key);
   }
   return *picture_;

@@ -55,11 +55,13 @@ class MarkPictureCache {
     int borderType = 0;
     float borderWidth = 0;
     Gdiplus::ARGB borderColor = 0;
-    bool operator==(const Key& other) const;
+    // Everything but the outline's points and types.
+    bool SameSettings(const Key& other) const;
   };
 
   Key key_;
   std::unique_ptr<ImageHolder> picture_;
+  Gdiplus::GraphicsPath outline_;  // the outline of the last call's shape
 };
 
 }  // namespace Draw3

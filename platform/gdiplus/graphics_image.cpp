@@ -163,6 +163,24 @@ bool DrawExactDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, const c
   return BlendDirect(cr, hasClip, source, int(sx), int(sy), int(sw), int(sh), int(left), int(top));
 }
 
+// A whole picture turned at its own size (a needle on every live frame) with no clip: straight
+// into the target's pixels, as DrawImage's own turn does, without setting up Cairo's state.
+bool TurnDirect(cairo_t* cr, InterpolationMode mode, const cairo_matrix_t& toPixels, cairo_surface_t* source,
+                const RectF& dest, REAL sw, REAL sh) {
+  cairo_matrix_t imageToWorld, imageToDevice;
+  cairo_matrix_init(&imageToWorld, dest.Width / double(sw), 0, 0, dest.Height / double(sh), dest.X, dest.Y);
+  if (!detail::UsableMatrix(imageToWorld) || !detail::UsableMatrix(toPixels)) return false;
+  cairo_matrix_multiply(&imageToDevice, &imageToWorld, &toPixels);
+  if (!TurnedSmallPicture(imageToDevice, source, sw, sh, mode)) return false;
+  const detail::PixelBox box = detail::TurnedPictureBox(imageToDevice, int(sw), int(sh));
+  detail::DirectTarget direct;
+  if (!detail::DirectTargetOf(cr, false, direct) || direct.surface == source ||
+      !detail::TurnPictureInto(source, imageToDevice, box, BlendInto(direct)))
+    return false;
+  detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
+  return true;
+}
+
 }  // namespace
 
 Status Graphics::DrawImage(const Image* img, REAL x, REAL y) {
@@ -196,6 +214,8 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
   if (!clip_ && !(attrs && attrs->HasColorMatrix())) {
     const cairo_matrix_t toPixels = WorldToPixels();
     if (DrawExactDirect(cr_, false, img->Surface(), toPixels, dest, sx, sy, sw, sh)) return CheckContext();
+    if (sx == 0 && sy == 0 && TurnDirect(cr_, interpolation_, toPixels, img->Surface(), dest, sw, sh))
+      return CheckContext();
   }
 
   double alpha = 1;

@@ -74,6 +74,36 @@ std::unique_ptr<GPaintCircular> Painter(Kind kind) {
 }
 
 // Where one mark lands, from its hit path, and that the drawn mark covers the same pixels.
+TEST(ShapePaint, MarkPictureCacheKeepsItsPictureWhileTheInputsStayTheSame) {
+  MarkPictureCache cache;
+  GShapeWedge wedge;
+  wedge.Width = 12;
+  wedge.Height = 40;
+  SolidFill red(kRed);
+  const Gdiplus::Image* kept = cache.Picture(wedge, nullptr, &red).image;
+  GShapeWedge again = wedge;  // a new shape of the same outline, as each frame makes
+  EXPECT_EQ(cache.Picture(again, nullptr, &red).image, kept);
+  // Anything that changes the picture makes it again (a new picture is made before the old one
+  // goes, so its address differs): the outline alone within the same rectangle, the rectangle,
+  // the fill.
+  const std::function<void(GShapeWedge&, SolidFill&)> changes[] = {
+      [](GShapeWedge& s, SolidFill&) { s.tipRatio = 0.5f; },
+      [](GShapeWedge& s, SolidFill&) { s.Height = 41; },
+      [](GShapeWedge&, SolidFill& f) { f.color1 = kBlue; },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE("change " + std::to_string(i));
+    GShapeWedge changed = wedge;
+    SolidFill fill(kRed);
+    changes[i](changed, fill);
+    const Gdiplus::Image* made = cache.Picture(changed, nullptr, &fill).image;
+    EXPECT_NE(made, kept);
+    EXPECT_EQ(cache.Picture(changed, nullptr, &fill).image, made);
+    kept = cache.Picture(wedge, nullptr, &red).image;
+    EXPECT_NE(kept, made);
+  }
+}
+
 TEST(MarkPainters, MarksLandWhereTheScaleSays) {
   // Dial: rect (50, 50, 100, 100), centre (100, 100), mark 10 x 20. Horizontal line: from x 20 to
   // 380 at y 70, mark 10 x 10. Vertical line: from y 380 up to 20 at x 70, mark 10 x 4, which
