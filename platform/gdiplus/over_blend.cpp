@@ -50,7 +50,18 @@ __attribute__((target("avx2"))) inline void OverRowAvx2(std::uint32_t* dst, cons
     if (_mm256_testc_si256(s, alpha)) _mm256_storeu_si256(d, s);
     else if (!_mm256_testz_si256(s, s)) _mm256_storeu_si256(d, Over8(s, _mm256_loadu_si256(d)));
   }
-  if (i < width) {
+  if (i < width && width >= 8) {
+    // The row's last eight pixels again, those already blended read as clear, which gives them
+    // back unchanged: a masked store costs a dozen plain ones on some processors. A clear tail
+    // (the common case) skips the load that overlaps the last store.
+    const int at = width - 8;
+    const __m256i fresh = _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(i - at - 1));
+    const __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + at)), fresh);
+    if (!_mm256_testz_si256(s, s)) {
+      __m256i* d = reinterpret_cast<__m256i*>(dst + at);
+      _mm256_storeu_si256(d, Over8(s, _mm256_loadu_si256(d)));
+    }
+  } else if (i < width) {
     // The tail through a lane mask: the lanes left out read as clear and are not written.
     const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(width - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), mask);
