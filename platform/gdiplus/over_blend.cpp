@@ -53,7 +53,7 @@ __attribute__((target("avx2"))) inline void OverRowAvx2(std::uint32_t* dst, cons
   if (i < width && width >= 8) {
     // The row's last eight pixels again, those already blended read as clear, which gives them
     // back unchanged: a masked store costs a dozen plain ones on some processors. A clear tail
-    // (the common case) skips the load that overlaps the last store.
+    // (the common case) leaves alone the target pixels just stored, whose reading would wait.
     const int at = width - 8;
     const __m256i fresh = _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(i - at - 1));
     const __m256i s = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + at)), fresh);
