@@ -151,6 +151,18 @@ detail::TurnTarget BlendInto(const detail::DirectTarget& direct) {
   return into;
 }
 
+// The picture turned straight into the target's pixels; false, with nothing written, where the
+// target cannot be written directly or the turn is refused.
+bool TurnIntoTarget(cairo_t* cr, bool hasClip, cairo_surface_t* source, const cairo_matrix_t& imageToDevice,
+                    const detail::PixelBox& box) {
+  detail::DirectTarget direct;
+  if (!detail::DirectTargetOf(cr, hasClip, direct) || direct.surface == source ||
+      !detail::TurnPictureInto(source, imageToDevice, box, BlendInto(direct)))
+    return false;
+  detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
+  return true;
+}
+
 // A 1:1 draw under a whole-pixel world translation with a source rectangle of whole pixels:
 // Cairo fills exactly the device rectangle the source rectangle lands on.
 bool DrawExactDirect(cairo_t* cr, bool hasClip, cairo_surface_t* source, const cairo_matrix_t& ctm, const RectF& dest,
@@ -172,13 +184,7 @@ bool TurnDirect(cairo_t* cr, InterpolationMode mode, const cairo_matrix_t& toPix
   if (!detail::UsableMatrix(imageToWorld) || !detail::UsableMatrix(toPixels)) return false;
   cairo_matrix_multiply(&imageToDevice, &imageToWorld, &toPixels);
   if (!TurnedSmallPicture(imageToDevice, source, sw, sh, mode)) return false;
-  const detail::PixelBox box = detail::TurnedPictureBox(imageToDevice, int(sw), int(sh));
-  detail::DirectTarget direct;
-  if (!detail::DirectTargetOf(cr, false, direct) || direct.surface == source ||
-      !detail::TurnPictureInto(source, imageToDevice, box, BlendInto(direct)))
-    return false;
-  detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
-  return true;
+  return TurnIntoTarget(cr, false, source, imageToDevice, detail::TurnedPictureBox(imageToDevice, int(sw), int(sh)));
 }
 
 }  // namespace
@@ -255,11 +261,7 @@ Status Graphics::DrawImage(const Image* img, const RectF& dest, REAL sx, REAL sy
     if (alpha >= 1 && sx == 0 && sy == 0 && TurnedSmallPicture(imageToDevice, source, sw, sh, interpolation_)) {
       box = detail::TurnedPictureBox(imageToDevice, int(sw), int(sh));
       // Straight into the target's pixels where Cairo would only composite onto them.
-      detail::DirectTarget direct;
-      if (detail::DirectTargetOf(cr_, hasClip, direct) && direct.surface != source) {
-        drawn = detail::TurnPictureInto(source, imageToDevice, box, BlendInto(direct));
-        if (drawn) detail::MarkWritten(direct, box.x, box.y, box.width, box.height);
-      }
+      drawn = TurnIntoTarget(cr_, hasClip, source, imageToDevice, box);
       if (!drawn) turned = detail::TurnPicture(source, imageToDevice, box);
     }
     if (drawn) {
