@@ -173,8 +173,6 @@ void CFloatEdit::OnChar(UINT ch, UINT repeat, UINT flags) {
   }
 }
 
-UINT CFloatEdit::OnGetDlgCode() { return CSkinnedEdit::OnGetDlgCode() | DLGC_WANTALLKEYS; }
-
 void CFloatEdit::OnNcDestroy() {
   CSkinnedEdit::OnNcDestroy();
   if (popButton_ && popButton_->m_hWnd) popButton_->DestroyWindow();

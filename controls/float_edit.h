@@ -44,7 +44,6 @@ class CFloatEdit : public CSkinnedEdit {
   void PreSubclassWindow() override;
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnChar(UINT ch, UINT repeat, UINT flags) override;
-  UINT OnGetDlgCode() override;
   void OnNcDestroy() override;
   HBRUSH CtlColor(CDC* dc, UINT ctlColor) override;
   void CommitEdit() override { Commit(); }

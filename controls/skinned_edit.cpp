@@ -8,6 +8,8 @@ int CSkinnedEdit::OnCreate(LPCREATESTRUCT cs) {
   return 0;
 }
 
+UINT CSkinnedEdit::OnGetDlgCode() { return CEdit::OnGetDlgCode() | DLGC_WANTALLKEYS; }
+
 void CSkinnedEdit::SelectAllAndShow() {
   SetSel(0, -1, TRUE);
   SendMessage(EM_SCROLLCARET);

@@ -27,6 +27,8 @@ class CSkinnedEdit : public CEdit {
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnMouseLeave() override;
   void OnNcPaint() override { PaintFrame(); }
+  // Every key, so that Enter reaches the edit as a character instead of the dialog's default button.
+  UINT OnGetDlgCode() override;
   void SelectAllAndShow();
 };
 

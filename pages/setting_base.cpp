@@ -145,5 +145,10 @@ int ChooseImageFile(ImageHolder& holder, CWnd* parent) {
   CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST,
                      kImageFileFilter, parent);
   if (dialog.DoModal() != IDOK) return 0;
-  return ImageHolder::LoadFile(dialog.GetPathName(), holder);
+  std::wstring error;
+  if (ImageHolder::LoadFile(dialog.GetPathName(), holder, &error)) return 1;
+  // Without a word the closed chooser looks like a missed click.
+  const HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOT) : nullptr;
+  ::MessageBoxW(owner, error.c_str(), L"Dravimont", MB_OK | MB_ICONERROR);
+  return 0;
 }

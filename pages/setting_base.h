@@ -82,7 +82,8 @@ class CDlgSettingBase : public CDialog {
 };
 
 // The open-file dialog for a user picture, owned by parent; 1 when the chosen file was decoded
-// into the holder, 0 on cancel or when it does not decode.
+// into the holder, 0 on cancel or when it does not decode. A refused file is named to the user
+// with the reason, in a message box over the parent's window.
 int ChooseImageFile(ImageHolder& holder, CWnd* parent);
 
 // The filter of that dialog: the kinds the decoders take, ".tif" beside ".tiff"; the file dialog

@@ -62,7 +62,7 @@ class CTablePage : public Base, public ITablePage {
     if (!e || !this->m_hWnd) return;
     for (std::size_t i = 0; i < rows_.size(); ++i) LoadRow(i, *e);
     if constexpr (kStylePage) {
-      if (HasRow(RowKind::Style)) ShowStyleKind(this->StyleKindOf(this->stylePicker.currentKey));
+      if (HasRow(RowKind::Style)) ShowStyleKind(this->StyleKindOf(e, this->stylePicker.currentKey));
     }
     OnLoaded(*e);
   }

@@ -25,10 +25,12 @@ int CDlgSettingUserImage::CurrentStyle() const {
   return style ? style->style : stylePicker.currentKey;
 }
 
-int CDlgSettingUserImage::StyleKindOf(int style) const {
-  auto* pictureStyle = dynamic_cast<GGauge::IPictureStyle*>(CurrentElement());
+int CDlgSettingUserImage::StyleKindOf(GGauge::GDataSystem* element, int style) {
+  auto* pictureStyle = dynamic_cast<GGauge::IPictureStyle*>(element);
   return pictureStyle ? pictureStyle->StyleKind(style) : -1;
 }
+
+int CDlgSettingUserImage::StyleKindOf(int style) const { return StyleKindOf(CurrentElement(), style); }
 
 void CDlgSettingUserImage::OnStylePicked(CBtnSelectOne& picker, CDlgHelper_Shadow* shadow) {
   ReactToStyle(picker, [shadow](int enable) {

@@ -32,8 +32,11 @@ class CDlgSettingUserImage : public CDlgSettingBase {
 
   // The style the current element has, which a cancelled choice goes back to.
   virtual int CurrentStyle() const;
-  // The current element's kind of the style: 0 drawn, 1 built-in picture, 2 user picture; -1
-  // when the element has no picture style.
+  // The element's kind of the style: 0 drawn, 1 built-in picture, 2 user picture; -1 when the
+  // element has no picture style. A page being loaded asks of the element it loads: the registry
+  // makes that element current only after the load.
+  static int StyleKindOf(GGauge::GDataSystem* element, int style);
+  // The same for the current element, for a style picked on the page shown.
   int StyleKindOf(int style) const;
 
   CBtnSelectOne stylePicker;

@@ -105,6 +105,8 @@ std::unique_ptr<Bitmap> DecodeImage(std::span<const unsigned char> bytes, Status
   return Decode(bytes, SniffImageFormat(bytes), status);
 }
 
+static_assert(kMaxImagePixels == std::uint64_t(4096) * 4096, "the reason for a refused size names the limit");
+
 std::unique_ptr<Bitmap> LoadImageFile(const std::wstring& path, Status* status, std::string* why) {
   std::vector<unsigned char> bytes;
   const Status read = ReadPictureFile(path, bytes, why);
@@ -116,8 +118,7 @@ std::unique_ptr<Bitmap> LoadImageFile(const std::wstring& path, Status* status, 
     if (decoded == UnknownImageFormat) {
       *why = "it is not a BMP, JPEG, GIF, PNG or TIFF picture";
     } else if (decoded == ValueOverflow) {
-      *why = "it has more than " + std::to_string(kMaxImageSide) + " pixels a side or " +
-             std::to_string(kMaxImagePixels) + " pixels in all";
+      *why = "it has more pixels than 4096 x 4096, or a side longer than " + std::to_string(kMaxImageSide) + " pixels";
     } else if (decoded == OutOfMemory) {
       *why = "there is not enough memory to decode it";
     } else {

@@ -3,9 +3,11 @@
 # dravimont, find its window by class, check size and position, see thumbnails in the gallery,
 # open the design page, change the cap's radius and the frame's style on their pages and undo them,
 # pick the needle's style in its page's popup and undo it, turn the tick marks' minor ticks on and
-# undo it, drag the layer's rectangle in its page and undo it, open the live view, add an element,
-# undo it, type a read-out's digit count and undo it, save through the file chooser (before and
-# after each change and its undo) and close with the close button.
+# undo it, drag the layer's rectangle in its page and undo it, type a label's text on its page and
+# commit it with Enter, another with the keypad's Enter (each seen in the preview while the focus
+# is still in the edit) and undo both, open the live view, add an element, undo it, type a
+# read-out's digit count and undo it, save through the file chooser (before and after each change
+# and its undo) and close with the close button.
 #   designer_e2e.sh DRAVIMONT SHOT_TOOL [--wm]
 # With --wm the walk runs under the openbox window manager.
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
@@ -24,11 +26,11 @@ start_display $under_wm
 # The undo (27 x 23 at 280, 565) and redo (26 x 23 at 307, 565) arrows are dark when enabled.
 undo_enabled() { [ "$(luma "$1" 290 576)" -lt 110 ]; }
 redo_enabled() { [ "$(luma "$1" 322 576)" -lt 110 ]; }
-type_into() {  # type_into X Y TEXT: replaces the text of the edit at X, Y and commits it
+type_into() {  # type_into X Y TEXT [KEY]: replaces the text of the edit at X, Y and commits it with KEY (Return)
   click "$1" "$2"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 20 "$3"
-  xdotool key Return
+  xdotool key "${4:-Return}"
   sleep 0.5
 }
 
@@ -230,6 +232,43 @@ s=$(shoot layer-undone)
 undo_enabled "$s" && fail "the drag took more than one undo step"
 saved_as_before after-layer-drag-undo "after one undo the document differs from before the drag"
 step "layer page: the rectangle dragged in the position editor moved previews and document, one undo step gave both back"
+
+# --- the label's page (Label1, the fourth row of the tree): a text typed into its Text edit is
+# committed by Enter, then by the keypad's Enter, each seen in the part preview while the focus is
+# still in the edit; two undo steps give the preview back
+click 70 190
+s=$(shoot label-page)
+n=$(colours "$s" 250 30 520 340)
+[ "${n:-0}" -gt 30 ] || fail "selecting the label shows no page ($n colours in the page area)"
+label_probe() {  # the label's line in the part preview, in four strips
+  local x
+  for x in 797 837 877 917; do "$shot_tool" stats "$1" "$((wx + x))" "$((wy + 150))" 40 20; done
+}
+# wait_label_change FROM NAME: shoots NAME until the probe differs from FROM (at most about 2 s).
+wait_label_change() {
+  for _ in $(seq 1 8); do
+    s=$(shoot "$2")
+    [ "$(label_probe "$s")" != "$1" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+before=$(label_probe "$s")
+type_into 535 95 "Return pressed"
+wait_label_change "$before" label-return || fail "Enter in the label's Text edit did not commit the text"
+after_return=$(label_probe "$s")
+undo_enabled "$s" || fail "undo is not enabled after the label's text"
+type_into 535 95 Keypad KP_Enter
+wait_label_change "$after_return" label-keypad || fail "the keypad's Enter in the label's Text edit did not commit the text"
+click 293 576
+s=$(shoot label-undone-once)
+[ "$(label_probe "$s")" = "$after_return" ] || fail "one undo did not give back the label's first text"
+undo_enabled "$s" || fail "undo is not enabled after undoing the second text"
+click 293 576
+s=$(shoot label-undone)
+[ "$(label_probe "$s")" = "$before" ] || fail "undo did not give the label's preview back"
+undo_enabled "$s" && fail "undo is still enabled after undoing both texts"
+step "label page: texts committed by Enter and the keypad's Enter showed in the preview at once, two undo steps gave it back"
 
 # --- the live view: the gauge runs in the middle of the page
 click 558 578

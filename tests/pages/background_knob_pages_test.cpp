@@ -100,8 +100,7 @@ TEST_F(RoundPage, APictureStyleTurnsBorderAndRimOffAndADrawnOneBackOn) {
 TEST_F(RoundPage, ARectangleFrameKeepsItsTypeIdThroughUndo) {
   GMemberFrameRect* rect =
       static_cast<GMemberFrameRect*>(root.AddMember(layer, std::make_unique<GMemberFrameRect>()));
-  registry->currentElement = rect;
-  page->LoadElement(rect);
+  Show(rect);
   const std::vector<uint8_t> before = Bytes(*rect);
   Type(page->FramePage()->widthEdit, L"3");
   EXPECT_EQ(rect->typeId, 1510);

@@ -138,8 +138,7 @@ TEST_F(CapPage, LoadingAStyleDecidesTheControlsWithoutCommitting) {
     GMemberCap other;
     other.style = c.style;
     if (c.style == -10) other.fill.usePicture = 1;
-    registry->currentElement = &other;
-    page->LoadElement(&other);
+    Show(&other);
     EXPECT_EQ(page->stylePicker.currentKey, c.style);
     EXPECT_EQ(Fill().imageMode, c.imageMode) << c.style;
     EXPECT_EQ(Fill().chooseEnabled, c.chooseEnabled) << c.style;
@@ -155,8 +154,7 @@ TEST_F(CapPage, APictureFillLoadsEveryFieldSoTheNextChangeWritesNothingStale) {
   drawn.fill.type = 6;
   drawn.fill.color1 = 0xFF111111u;
   drawn.fill.color2 = 0xFF222222u;
-  registry->currentElement = &drawn;
-  page->LoadElement(&drawn);
+  Show(&drawn);
 
   GMemberCap pictured;
   pictured.style = -10;
@@ -165,9 +163,8 @@ TEST_F(CapPage, APictureFillLoadsEveryFieldSoTheNextChangeWritesNothingStale) {
   pictured.fill.color1 = 0xFF333333u;
   pictured.fill.color2 = 0xFF444444u;
   pictured.fill.pictureType = 101;
-  registry->currentElement = element;
   *element = pictured;
-  page->LoadElement(element);
+  Show(element);
   EXPECT_EQ(Fill().color1Button.color, 0xFF333333u);
   EXPECT_EQ(Fill().gradientPicker.currentKey, 3);
   EXPECT_EQ(Fill().placementPicker.currentKey, 101);
@@ -285,7 +282,7 @@ TEST_F(CapMask, ThePanelClosesWhenItStopsBeingActiveOrAnotherOpensOrItsPageGoes)
 
   ASSERT_NE(OpenPopup(), nullptr);
   const HWND third = CPopWnd::OpenPanel()->m_hWnd;
-  page.reset();
+  DropPages();
   backend.Pump();
   EXPECT_FALSE(::IsWindow(third)) << "the panel never outlives its page";
   EXPECT_EQ(CPopWnd::OpenPanel(), nullptr);

@@ -86,18 +86,6 @@ class ColumnPage : public ElementPageTest<Page, E> {
     }
   }
 
- protected:
-  void SetUp() override {
-    ElementPageTest<Page, E>::SetUp();
-    // The registry shows this page after an undo or redo.
-    this->registry->registry[this->element->typeId] = this->page.get();
-    this->registry->currentPage = this->page.get();
-  }
-  void TearDown() override {
-    this->registry->registry.erase(this->element->typeId);
-    this->registry->currentPage = nullptr;
-    ElementPageTest<Page, E>::TearDown();
-  }
 };
 
 using ThermometerPage = ColumnPage<CDlgSetting_Needle_Line_Thermometer, GMbNeedleThermometer>;

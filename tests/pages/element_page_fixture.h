@@ -1,7 +1,7 @@
 #pragma once
-// A document with one layer and one element of class E, its page created in the page container
-// and showing that element as the registry's current element, and helpers that play the user's
-// changes into the page's controls.
+// A document with one layer and one element of class E, its page registered for E's type and
+// showing that element, selected through the registry as the layer tree selects it, and helpers
+// that play the user's changes into the page's controls.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "controls/colour_popup.h"
 #include "controls/select_one.h"
 #include "pages/page_controls.h"
+#include "pages/page_table.h"
 #include "pages_fixture.h"
 #include "platform/gdiplus/image_codec.h"
 #include "ui/message_params.h"
@@ -68,18 +69,44 @@ class ElementPageTest : public PagesFixture {
     g_pDataMgr->designPage = &design;
     layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
     element = static_cast<E*>(root.AddMember(layer, std::make_unique<E>()));
-    page = std::make_unique<Page>();
+    // The registry's page for the element's type, shown the way a selection in the layer tree
+    // shows it, so that undo and redo reload it too.
+    std::unique_ptr<Page> made = MakePage();
+    ASSERT_NE(made, nullptr);
+    page = made.get();
     ASSERT_TRUE(page->Create(UINT(page->templateId), &container));
-    registry->currentElement = element;
-    page->LoadElement(element);
-    page->ShowWindow(SW_SHOW);
+    page->ShowWindow(SW_HIDE);
+    registry->AddPage(element->typeId, std::move(made));
+    Show(element);
+    ASSERT_TRUE(page->IsWindowVisible());
   }
   void TearDown() override {
-    page.reset();
+    DropPages();
     PagesFixture::TearDown();
+  }
+  // The page object registered for E's type.
+  virtual std::unique_ptr<Page> MakePage() { return std::make_unique<Page>(); }
+  // The registry's own page for another type id, registered beside this one.
+  template <class P>
+  P* RegisterRowPage(int32_t typeId) {
+    for (const SettingPageRow& row : SettingPageRows()) {
+      if (row.typeId != typeId) continue;
+      std::unique_ptr<CDlgSettingBase> made = row.make();
+      auto* rowPage = dynamic_cast<P*>(made.get());
+      if (!rowPage || !rowPage->Create(UINT(rowPage->templateId), &container)) return nullptr;
+      rowPage->ShowWindow(SW_HIDE);
+      registry->AddPage(typeId, std::move(made));
+      return rowPage;
+    }
+    return nullptr;
   }
 
  public:
+  // The registry's pages (this page among them) gone with their windows.
+  void DropPages() {
+    registry->RemoveAll();
+    page = nullptr;
+  }
   std::size_t Commands() const { return g_pDataMgr->commandStack.undoList.size(); }
   void Undo() { g_pDataMgr->commandStack.Undo(); }
   void Redo() { g_pDataMgr->commandStack.Redo(); }
@@ -109,7 +136,7 @@ class ElementPageTest : public PagesFixture {
   GGauge::GDataRoot root;
   GGauge::GGroupLayer* layer = nullptr;
   E* element = nullptr;
-  std::unique_ptr<Page> page;
+  Page* page = nullptr;  // owned by the registry
 };
 
 }  // namespace pagetest

@@ -67,12 +67,10 @@ TEST_F(LabelPage, LoadingAnotherLabelCommitsNothingAndUnchangedTextIsNoCommand) 
   other.text = L"Other";
   other.x = 12.5;
   other.font.face = L"Verdana";
-  registry->currentElement = &other;
-  page->LoadElement(&other);
+  Show(&other);
   EXPECT_EQ(Text().storedText, L"Other");
   EXPECT_EQ(Edit(257).value, 12.5);
-  registry->currentElement = element;
-  page->LoadElement(element);
+  Show(element);
   TypeText(Text(), element->text.c_str());
   EXPECT_EQ(Commands(), 0u);
 }

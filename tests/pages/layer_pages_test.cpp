@@ -38,8 +38,7 @@ class LayerPageFixture : public PagesFixture {
  public:
   using Element = L;
   void Select(L* l) {
-    registry->currentElement = l;
-    page->LoadElement(l);
+    Show(l);
   }
   std::size_t Commands() const { return g_pDataMgr->commandStack.undoList.size(); }
   void Undo() { g_pDataMgr->commandStack.Undo(); }

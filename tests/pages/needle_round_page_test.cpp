@@ -30,13 +30,9 @@ template <class E, int TypeId>
 class RoundPointerPage : public ElementPageTest<CDlgSetting_Needle_Round, E> {
  public:
   using Base = ElementPageTest<CDlgSetting_Needle_Round, E>;
-  void SetUp() override {
-    Base::SetUp();
-    this->page = RegistryPage<CDlgSetting_Needle_Round>(TypeId);
-    ASSERT_NE(this->page, nullptr);
-    ASSERT_TRUE(this->page->Create(UINT(this->page->templateId), &this->container));
-    this->page->LoadElement(this->element);
-    this->page->ShowWindow(SW_SHOW);
+  // The registry's own row, so that a marker's page commits as a marker.
+  std::unique_ptr<CDlgSetting_Needle_Round> MakePage() override {
+    return RegistryPage<CDlgSetting_Needle_Round>(TypeId);
   }
   CDlgHelper_Border& Border() { return *this->page->BorderPage(); }
   CDlgHelper_Background& Fill() { return *this->page->FillPage(); }
@@ -89,29 +85,33 @@ TEST_F(RoundMarkerPage, EveryControlMakesOneMarkerCommandThatUndoesAndRedoesExac
 }
 
 TEST_F(NeedlePage, AMarkerAfterANeedleSwapsTheOptionsAndTheLengthSlider) {
+  CDlgSetting_Needle_Round* markerPage = RegisterRowPage<CDlgSetting_Needle_Round>(GGauge::kTypeGMemberMarkerRound);
+  ASSERT_NE(markerPage, nullptr);
   const struct {
     GMemberNeedleRound* pointer;
+    CDlgSetting_Needle_Round* shown;
     std::size_t options;
     double sliderHi;
-  } cases[] = {{new GMemberMarkerRound, 15, 25}, {new GMemberNeedleRound, 10, 100}};
+  } cases[] = {{new GMemberMarkerRound, markerPage, 15, 25}, {new GMemberNeedleRound, page, 10, 100}};
   for (const auto& c : cases) {
     std::unique_ptr<GMemberNeedleRound> pointer(c.pointer);
     pointer->SetParent(layer);
-    registry->currentElement = pointer.get();
-    page->LoadElement(pointer.get());
-    ASSERT_NE(page->stylePicker.Provider(), nullptr);
-    const std::vector<int> keys = OfferedKeys(*page->stylePicker.Provider());
+    Show(pointer.get());
+    ASSERT_TRUE(c.shown->IsWindowVisible());
+    ASSERT_NE(c.shown->stylePicker.Provider(), nullptr);
+    const std::vector<int> keys = OfferedKeys(*c.shown->stylePicker.Provider());
     EXPECT_EQ(keys.size(), c.options);
     EXPECT_EQ(keys.back(), GGauge::kStyleUserPicture);
-    ASSERT_NE(Edit(262).PopButton(), nullptr);
-    EXPECT_EQ(Edit(262).PopButton()->minimum, 1.0);
-    EXPECT_EQ(Edit(262).PopButton()->maximum, c.sliderHi);
-    Type(Edit(262), L"480");
+    CFloatEdit& length = *c.shown->EditOf(262);
+    ASSERT_NE(length.PopButton(), nullptr);
+    EXPECT_EQ(length.PopButton()->minimum, 1.0);
+    EXPECT_EQ(length.PopButton()->maximum, c.sliderHi);
+    Type(length, L"480");
     EXPECT_EQ(pointer->length, 480.0) << "the edit takes 0 to 500 either way";
-    Type(Edit(262), L"900");
+    Type(length, L"900");
     EXPECT_EQ(pointer->length, 500.0);
   }
-  registry->currentElement = element;
+  Show(element);
 }
 
 TEST_F(NeedlePage, EditsClampToTheirRanges) {

@@ -66,18 +66,17 @@ TEST_F(PageShots, EveryTablePageShowsADefaultElement) {
   container.MoveWindow(0, 0, 540, 560);
   GGauge::GDataRoot root;
   GGauge::GGroupLayer* layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
+  RegisterSettingPages(*registry, container);
   for (const SettingPageRow& row : SettingPageRows()) {
-    std::unique_ptr<CDlgSettingBase> page = row.make();
-    if (!dynamic_cast<ITablePage*>(page.get())) continue;
+    CDlgSettingBase* page = registry->registry.at(row.typeId);
+    if (!dynamic_cast<ITablePage*>(page)) continue;
     const GGauge::ElementKind* kind = GGauge::FindElementKind(row.typeId);
     ASSERT_NE(kind, nullptr) << row.pageClass;
     GGauge::GMember* element = root.AddMember(layer, kind->make());
-    ASSERT_TRUE(page->Create(UINT(page->templateId), &container)) << row.pageClass;
-    registry->currentElement = element;
-    page->LoadElement(element);
-    page->ShowWindow(SW_SHOW);
+    Show(element);
+    ASSERT_TRUE(page->IsWindowVisible()) << row.pageClass;
     Shot(backend, container.m_hWnd, std::string(row.pageClass) + "_" + std::to_string(row.typeId));
-    if (auto* styled = dynamic_cast<CDlgSettingUserImage*>(page.get()); styled && styled->stylePicker.Provider()) {
+    if (auto* styled = dynamic_cast<CDlgSettingUserImage*>(page); styled && styled->stylePicker.Provider()) {
       ::SendMessageW(styled->stylePicker.m_hWnd, WM_LBUTTONDOWN, 0, MAKELPARAM(2, 2));
       if (CPopDlgSelectOne* popup = styled->stylePicker.lastPopup) {
         Shot(backend, popup->m_hWnd, std::string(row.pageClass) + "_" + std::to_string(row.typeId) + "_styles");
@@ -88,8 +87,8 @@ TEST_F(PageShots, EveryTablePageShowsADefaultElement) {
       msg::ButtonClicked::Send(mask->m_hWnd, &mask->settingsButton);
       if (CPopWnd* panel = CPopWnd::OpenPanel()) Shot(backend, panel->m_hWnd, std::string(row.pageClass) + "_mask_popup");
     }
-    page.reset();
   }
+  registry->RemoveAll();
 }
 
 }  // namespace

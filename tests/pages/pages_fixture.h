@@ -26,6 +26,10 @@ class PagesFixture : public ::testing::Test {
     CDataMgr::DeleteInstance();
   }
 
+  // A selection in the layer tree: the registry loads the element into its page, shows that page
+  // and makes the element current.
+  void Show(GGauge::GDataSystem* selected) { registry->ShowSettingDlg(selected); }
+
   win::HeadlessBackend backend;
   CWnd frame;
   CDlgSettingCtrl container;

@@ -58,8 +58,7 @@ class PlotLayerPage : public PagesFixture {
 
  public:
   void Select(DMPlotLayer* layer) {
-    registry->currentElement = layer;
-    page->LoadElement(layer);
+    Show(layer);
   }
   std::size_t Commands() const { return g_pDataMgr->commandStack.undoList.size(); }
   void Undo() { g_pDataMgr->commandStack.Undo(); }
@@ -291,17 +290,6 @@ Page* FindChild(CWnd& dialog, int id) {
 
 template <class Page, class E>
 class PartPage : public ElementPageTest<Page, E> {
- protected:
-  // Undo and redo reload the page the registry holds for the part.
-  void SetUp() override {
-    ElementPageTest<Page, E>::SetUp();
-    this->registry->registry[this->element->typeId] = this->page.get();
-  }
-  void TearDown() override {
-    this->registry->registry.erase(this->element->typeId);
-    ElementPageTest<Page, E>::TearDown();
-  }
-
  public:
   CFloatEdit& Edit(int id) { return *this->page->EditOf(id); }
   CBtnSelectOne& Picker() { return *FindChild<CBtnSelectOne>(*this->page, IDC_SELECT_ONE); }
@@ -397,14 +385,15 @@ TEST_F(AxisPage, HidingTheAxisIsOneStepAndUndoUnticksTheBox) {
 
 TEST_F(AxisPage, AYAxisCommitsAYCommandAndOffersTallPlacements) {
   auto* yAxis = static_cast<DMMbPlotAxesY*>(root.AddMember(layer, std::make_unique<DMMbPlotAxesY>()));
-  page->CommitAs<DMMbPlotAxesY>();
-  registry->currentElement = yAxis;
-  page->LoadElement(yAxis);
-  auto* placements = dynamic_cast<CFuncPlotAxesPlacement*>(Picker().Provider());
+  auto* yPage = RegisterRowPage<CDlgSetting_PlotAxes>(GGauge::kTypeDMMbPlotAxesY);
+  ASSERT_NE(yPage, nullptr);
+  Show(yAxis);
+  CBtnSelectOne& picker = *FindChild<CBtnSelectOne>(*yPage, IDC_SELECT_ONE);
+  auto* placements = dynamic_cast<CFuncPlotAxesPlacement*>(picker.Provider());
   ASSERT_NE(placements, nullptr);
   EXPECT_EQ(placements->kind, 1);
-  EXPECT_EQ(Picker().currentKey, 2) << "the Y axis's own placement";
-  Type(Edit(265), L"10");
+  EXPECT_EQ(picker.currentKey, 2) << "the Y axis's own placement";
+  Type(*yPage->EditOf(265), L"10");
   ASSERT_EQ(Commands(), 1u);
   EXPECT_NE(dynamic_cast<CCommandNormal<DMMbPlotAxesY>*>(g_pDataMgr->commandStack.undoList.back().get()), nullptr);
   EXPECT_EQ(yAxis->settings.minimum, 10);

@@ -281,7 +281,7 @@ TEST_F(PictureFiles, PathsThatAreNotPictureFilesAreRefusedWithAReason) {
        "it is not a BMP, JPEG, GIF, PNG or TIFF picture"},
       {"a PNG signature on 300 MB", Sparse("huge.png", PngClaiming(16, 16), 300u << 20), OutOfMemory,
        "the file is too large for a picture"},
-      {"a GIF claiming 30000 x 30000", dir_ / "bomb.gif", ValueOverflow, "it has more than 32767 pixels a side"},
+      {"a GIF claiming 30000 x 30000", dir_ / "bomb.gif", ValueOverflow, "it has more pixels than 4096 x 4096, or a side longer than 32767 pixels"},
       {"a missing file", dir_ / "missing.png", FileNotFound, "it cannot be opened"},
   };
   for (const Case& c : cases) {
