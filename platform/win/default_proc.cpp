@@ -150,9 +150,13 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
-        case SC_MOVE:
-          RunMoveLoop(GetAncestor(hwnd, GA_ROOT), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        case SC_MOVE: {
+          // The move starts where the press was, the position of the message being handled:
+          // lParam need not carry it (a popup's body asks with 0).
+          const LPARAM press = static_cast<LPARAM>(GetMessagePos());
+          RunMoveLoop(GetAncestor(hwnd, GA_ROOT), POINT{GET_X_LPARAM(press), GET_Y_LPARAM(press)});
           break;
+        }
         case SC_CLOSE: SendMessageW(hwnd, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
         case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;

@@ -3,6 +3,7 @@
 // showing that element, selected through the registry as the layer tree selects it, and helpers
 // that play the user's changes into the page's controls.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,7 +11,11 @@
 #include <vector>
 
 #include "model/data_root.h"
+#include "model/element_kinds.h"
 #include "model/layer.h"
+#include "model/plot_layer.h"
+#include "model/rotate_layer.h"
+#include "model/type_ids.h"
 #include "controls/colour_popup.h"
 #include "controls/select_one.h"
 #include "pages/page_controls.h"
@@ -137,6 +142,54 @@ class ElementPageTest : public PagesFixture {
   GGauge::GGroupLayer* layer = nullptr;
   E* element = nullptr;
   Page* page = nullptr;  // owned by the registry
+};
+
+// Every page of the registry, made as the design page makes them, and a document whose elements
+// are selected through the registry as the layer tree selects them.
+class RegisteredPagesTest : public PagesFixture {
+ protected:
+  void SetUp() override {
+    PagesFixture::SetUp();
+    g_pDataMgr->designPage = &design;
+    RegisterSettingPages(*registry, container);
+    layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
+    plot = static_cast<GGauge::DMPlotLayer*>(root.AddLayer(std::make_unique<GGauge::DMPlotLayer>()));
+  }
+  void TearDown() override {
+    registry->RemoveAll();
+    PagesFixture::TearDown();
+  }
+
+  template <class E>
+  E* Add() {
+    return static_cast<E*>(root.AddMember(layer, std::make_unique<E>()));
+  }
+  // A new element or layer of the type id; a plot's parts in the plot layer.
+  GGauge::GDataSystem* Add(int32_t typeId) {
+    using namespace GGauge;
+    switch (typeId) {
+      case kTypeGGroupLayer: return root.AddLayer(std::make_unique<GGroupLayer>());
+      case kTypeGRotateLayer: return root.AddLayer(std::make_unique<GRotateLayer>());
+      case kTypeDMPlotLayer: return root.AddLayer(std::make_unique<DMPlotLayer>());
+      case kTypeDMXYPlotLayer: return root.AddLayer(std::make_unique<DMXYPlotLayer>());
+      default: break;
+    }
+    const ElementKind* kind = FindElementKind(typeId);
+    const bool plotPart = typeId >= kTypeDMMbPlotAxesX && typeId <= kTypeDMMbPlotChannel;
+    return kind ? root.AddMember(plotPart ? plot : layer, kind->make()) : nullptr;
+  }
+  template <class Page>
+  Page& PageOf(GGauge::GDataSystem* element) {
+    auto* page = dynamic_cast<Page*>(registry->FindSettingDlg(element));
+    if (!page) std::abort();  // the registry row's page class is part of the setting
+    return *page;
+  }
+  std::size_t Commands() const { return g_pDataMgr->commandStack.undoList.size(); }
+
+  CountingDesignPage design;
+  GGauge::GDataRoot root;
+  GGauge::GGroupLayer* layer = nullptr;
+  GGauge::DMPlotLayer* plot = nullptr;
 };
 
 }  // namespace pagetest

@@ -9,28 +9,17 @@
 
 #include "controls/float_edit.h"
 #include "controls/text_edit.h"
-#include "model/data_root.h"
-#include "model/element_kinds.h"
-#include "model/label_element.h"
-#include "model/layer.h"
-#include "model/plot_layer.h"
-#include "model/plot_parts.h"
-#include "model/rotate_layer.h"
-#include "model/tick_labels.h"
-#include "pages/page_table.h"
-#include "pages/setting_base.h"
 #include "element_page_fixture.h"
+#include "model/label_element.h"
+#include "model/plot_parts.h"
+#include "model/tick_labels.h"
+#include "pages/setting_base.h"
 #include "platform/afx/app.h"
 
+namespace pagetest {
 namespace {
 
 using GGauge::GDataSystem;
-
-std::vector<uint8_t> Bytes(GDataSystem& object) {
-  ByteStream stream;
-  object.Serialize(stream);
-  return stream.bytes;
-}
 
 // Every skinned edit of the page and its sub-pages that a user can reach.
 std::vector<CSkinnedEdit*> ReachableEdits(HWND page) {
@@ -48,34 +37,8 @@ std::vector<CSkinnedEdit*> ReachableEdits(HWND page) {
   return edits;
 }
 
-class PageKeys : public PagesFixture {
+class PageKeys : public RegisteredPagesTest {
  protected:
-  void SetUp() override {
-    PagesFixture::SetUp();
-    g_pDataMgr->designPage = &design;
-    RegisterSettingPages(*registry, container);
-    layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
-    plot = static_cast<GGauge::DMPlotLayer*>(root.AddLayer(std::make_unique<GGauge::DMPlotLayer>()));
-  }
-  void TearDown() override {
-    registry->RemoveAll();
-    PagesFixture::TearDown();
-  }
-
-  GDataSystem* Add(int32_t typeId) {
-    using namespace GGauge;
-    switch (typeId) {
-      case kTypeGGroupLayer: return root.AddLayer(std::make_unique<GGroupLayer>());
-      case kTypeGRotateLayer: return root.AddLayer(std::make_unique<GRotateLayer>());
-      case kTypeDMPlotLayer: return root.AddLayer(std::make_unique<DMPlotLayer>());
-      case kTypeDMXYPlotLayer: return root.AddLayer(std::make_unique<DMXYPlotLayer>());
-      default: break;
-    }
-    const ElementKind* kind = FindElementKind(typeId);
-    const bool plotPart = typeId >= kTypeDMMbPlotAxesX && typeId <= kTypeDMMbPlotChannel;
-    return kind ? root.AddMember(plotPart ? plot : layer, kind->make()) : nullptr;
-  }
-
   // The designer's loop until nothing is left: PreTranslateMessage, then translate and dispatch.
   static void RunLoop() {
     MSG m;
@@ -98,12 +61,6 @@ class PageKeys : public PagesFixture {
     ::PostMessageW(edit, WM_KEYUP, VK_RETURN, flags | LPARAM(0xC0000000));
     RunLoop();
   }
-  std::size_t Commands() const { return g_pDataMgr->commandStack.undoList.size(); }
-
-  pagetest::CountingDesignPage design;
-  GGauge::GDataRoot root;
-  GGauge::GGroupLayer* layer = nullptr;
-  GGauge::DMPlotLayer* plot = nullptr;
 };
 
 // A number the edit takes that differs from its value (after the clamp).
@@ -196,3 +153,4 @@ TEST_F(PageKeys, EnterCommitsTheTypedTextIntoTheElement) {
 }
 
 }  // namespace
+}  // namespace pagetest

@@ -61,34 +61,12 @@ std::vector<char> HugeBmp() {
   return b;
 }
 
-class RefusedPicture : public PagesFixture {
+class RefusedPicture : public RegisteredPagesTest {
  protected:
-  void SetUp() override {
-    PagesFixture::SetUp();
-    g_pDataMgr->designPage = &design;
-    RegisterSettingPages(*registry, container);
-    layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
-  }
-  void TearDown() override {
-    registry->RemoveAll();
-    PagesFixture::TearDown();
-  }
-  template <class E>
-  E* Add() {
-    return static_cast<E*>(root.AddMember(layer, std::make_unique<E>()));
-  }
-  template <class Page>
-  Page& PageOf(GDataSystem* element) {
-    return *dynamic_cast<Page*>(registry->FindSettingDlg(element));
-  }
   void Pick(CBtnSelectOne& picker, int key) {
     ::SendMessageW(picker.m_hWnd, UM_OPTION_CHOSEN, static_cast<WPARAM>(key), 0);
     backend.Pump();
   }
-
-  CountingDesignPage design;
-  GGauge::GDataRoot root;
-  GGauge::GGroupLayer* layer = nullptr;
 };
 
 TEST_F(RefusedPicture, EachChooserNamesTheFileAndTheReasonOnceAndChangesNothing) {
@@ -145,7 +123,7 @@ TEST_F(RefusedPicture, EachChooserNamesTheFileAndTheReasonOnceAndChangesNothing)
     for (const auto& f : files) {
       SCOPED_TRACE(std::string(chooser.name) + ", " + sys::ToUtf8(f.file.Name()));
       const std::vector<uint8_t> before = Bytes(*chooser.element);
-      const std::size_t commands = g_pDataMgr->commandStack.undoList.size();
+      const std::size_t commands = Commands();
       const std::size_t boxes = backend.MessageBoxCalls().size();
       backend.QueueFileDialogAnswer(f.file.Path());
       chooser.open();
@@ -160,7 +138,7 @@ TEST_F(RefusedPicture, EachChooserNamesTheFileAndTheReasonOnceAndChangesNothing)
       EXPECT_NE(box.text.find(f.file.Path()), std::wstring::npos) << sys::ToUtf8(box.text);
       EXPECT_NE(box.text.find(f.reason), std::wstring::npos) << sys::ToUtf8(box.text);
 
-      EXPECT_EQ(g_pDataMgr->commandStack.undoList.size(), commands);
+      EXPECT_EQ(Commands(), commands);
       EXPECT_EQ(Bytes(*chooser.element), before);
       if (chooser.picker) {
         EXPECT_EQ(chooser.picker->currentKey, key) << "back on the element's style";
@@ -175,7 +153,7 @@ TEST_F(RefusedPicture, EachChooserNamesTheFileAndTheReasonOnceAndChangesNothing)
   msg::ButtonClicked::Send(picturePage.fillPage.m_hWnd, &picturePage.fillPage.chooseButton);
   backend.Pump();
   EXPECT_EQ(backend.MessageBoxCalls().size(), boxes);
-  EXPECT_EQ(g_pDataMgr->commandStack.undoList.size(), 1u);
+  EXPECT_EQ(Commands(), 1u);
 }
 
 }  // namespace

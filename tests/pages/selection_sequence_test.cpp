@@ -16,7 +16,7 @@
 #include "pages/page_table.h"
 #include "pages/table_page.h"
 #include "page_changes.h"
-#include "pages_fixture.h"
+#include "element_page_fixture.h"
 #include "platform/gdiplus/image.h"
 
 namespace pagetest {
@@ -44,38 +44,14 @@ std::string ControlState(CDlgSettingBase& page) {
   return state;
 }
 
-class SelectionSequence : public PagesFixture {
+class SelectionSequence : public RegisteredPagesTest {
  protected:
-  void SetUp() override {
-    PagesFixture::SetUp();
-    RegisterSettingPages(*registry, container);
-    layer = root.AddLayer(std::make_unique<GGauge::GGroupLayer>());
-  }
-  void TearDown() override {
-    registry->RemoveAll();
-    PagesFixture::TearDown();
-  }
-
-  template <class E>
-  E* Add() {
-    return static_cast<E*>(root.AddMember(layer, std::make_unique<E>()));
-  }
-  GGauge::GMember* Add(int32_t typeId) { return root.AddMember(layer, GGauge::FindElementKind(typeId)->make()); }
   // The user's own picture as the element's style.
   static void GivePicture(GGauge::IPictureStyle& element) {
     ImageHolder holder;
     ImageHolder::Attach(holder, new Gdiplus::Bitmap(4, 4));
     element.SetPicture(&holder);
   }
-  template <class Page>
-  Page& PageOf(GDataSystem* element) {
-    auto* page = dynamic_cast<Page*>(registry->FindSettingDlg(element));
-    EXPECT_NE(page, nullptr);
-    return *page;
-  }
-
-  GGauge::GDataRoot root;
-  GGauge::GGroupLayer* layer = nullptr;
 };
 
 TEST_F(SelectionSequence, APageShowsItsElementsOwnStyleWhateverWasSelectedBefore) {
@@ -96,16 +72,16 @@ TEST_F(SelectionSequence, APageShowsItsElementsOwnStyleWhateverWasSelectedBefore
     auto* page = dynamic_cast<CDlgSettingUserImage*>(registry->registry.at(row.typeId));
     if (!page || !page->stylePicker.m_hWnd) continue;
     // One element of the row's kind for each kind of style its picker offers.
-    GGauge::GMember* probe = Add(row.typeId);
+    GGauge::GDataSystem* probe = Add(row.typeId);
     Show(probe);
     ASSERT_NE(page->stylePicker.Provider(), nullptr) << row.pageClass;
-    std::map<int, GGauge::GMember*> byKind;
+    std::map<int, GGauge::GDataSystem*> byKind;
     for (int key : OfferedKeys(*page->stylePicker.Provider())) {
       auto* styled = dynamic_cast<GGauge::IV3Update*>(probe);
       if (!styled) break;
       const int kind = styled->StyleKind(key);
       if (byKind.count(kind)) continue;
-      GGauge::GMember* element = Add(row.typeId);
+      GGauge::GDataSystem* element = Add(row.typeId);
       auto& elementStyle = dynamic_cast<GGauge::IV3Update&>(*element);
       if (kind == 2) {
         GivePicture(elementStyle);
@@ -133,7 +109,7 @@ TEST_F(SelectionSequence, APageShowsItsElementsOwnStyleWhateverWasSelectedBefore
     }
   }
   EXPECT_GT(checked, 0);
-  EXPECT_EQ(g_pDataMgr->commandStack.undoList.size(), 0u) << "loading commits nothing";
+  EXPECT_EQ(Commands(), 0u) << "loading commits nothing";
 }
 
 // The sequences a user meets first, with what each must show.
@@ -180,7 +156,7 @@ TEST_F(SelectionSequence, TheModeOfTheLoadedStyleShowsAndEnablesItsControls) {
   EXPECT_EQ(cap.borderPage.enabled, 1);
   EXPECT_TRUE(cap.ShadowPage()->IsWindowEnabled());
   EXPECT_TRUE(cap.MaskPage()->IsWindowEnabled());
-  EXPECT_EQ(g_pDataMgr->commandStack.undoList.size(), 0u);
+  EXPECT_EQ(Commands(), 0u);
 }
 
 }  // namespace

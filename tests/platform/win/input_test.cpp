@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/platform/win/test_window.h"
 
 namespace wintest {
@@ -337,30 +341,54 @@ TEST_F(Input, ClassCursorAndSetCursorHandlers) {
   EXPECT_EQ(p.y, 8);
 }
 
-TEST_F(Input, CaptionPressMovesTheTopLevelUntilRelease) {
-  HWND frame = Make(nullptr, {100, 100, 500, 400}, kPopup);
-  Make(frame, {0, 0, 400, 300}, kChild, [](HWND h, UINT m, WPARAM, LPARAM lp, bool& handled) {
-    handled = m == WM_LBUTTONDOWN;
-    if (handled) {
-      POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-      ClientToScreen(h, &p);
-      SendMessageW(GetParent(h), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(p.x, p.y));
+TEST_F(Input, APressThatStartsAMoveMovesTheTopLevelByThePointersMotionUntilRelease) {
+  // The caption's press gives its position; a system move sent from a popup's body gives none
+  // and starts where the press was.
+  using Ask = void (*)(HWND frame, POINT screen);
+  const std::pair<const char*, Ask> asks[] = {
+      {"caption press", [](HWND f, POINT p) { SendMessageW(f, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(p.x, p.y)); }},
+      {"system move without a position", [](HWND f, POINT) { SendMessageW(f, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); }},
+  };
+  struct Case {
+    const char* name;
+    POINT press;
+    std::vector<POINT> path;  // the pointer's motion; the release is at its end
+  } cases[] = {
+      {"click", {150, 110}, {}},
+      {"drag down and right", {150, 110}, {{170, 130}, {200, 160}}},
+      {"drag up and left", {480, 390}, {{470, 385}, {430, 365}}},
+      {"drag away and back", {300, 200}, {{340, 260}, {300, 200}}},
+  };
+  for (const auto& [how, ask] : asks) {
+    for (const Case& c : cases) {
+      HWND frame = Make(nullptr, {100, 100, 500, 400}, kPopup);
+      Make(frame, {0, 0, 400, 300}, kChild, [ask](HWND h, UINT m, WPARAM, LPARAM lp, bool& handled) {
+        handled = m == WM_LBUTTONDOWN;
+        if (handled) {
+          POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+          ClientToScreen(h, &p);
+          ask(GetParent(h), p);
+        }
+        return LRESULT{0};
+      });
+      const std::string name = std::string(how) + ", " + c.name;
+      win::MessageSpy spy;
+      backend.MouseDown(c.press.x, c.press.y);
+      for (POINT p : c.path) backend.MoveMouse(p.x, p.y);
+      const POINT end = c.path.empty() ? c.press : c.path.back();
+      backend.MouseUp(end.x, end.y);
+      backend.Pump();
+      RECT r;
+      GetWindowRect(frame, &r);
+      EXPECT_EQ(r.left, 100 + end.x - c.press.x) << name;
+      EXPECT_EQ(r.top, 100 + end.y - c.press.y) << name;
+      EXPECT_EQ(backend.Native(frame)->rect.left, r.left) << name;
+      EXPECT_EQ(backend.Native(frame)->rect.top, r.top) << name;
+      EXPECT_EQ(spy.Count(WM_LBUTTONUP), 0) << name;  // consumed by the move
+      EXPECT_EQ(GetCapture(), nullptr) << name;
+      DestroyWindow(frame);
     }
-    return LRESULT{0};
-  });
-  win::MessageSpy spy;
-  backend.MouseDown(150, 110);
-  backend.MoveMouse(170, 130);
-  backend.MoveMouse(200, 160);
-  backend.MouseUp(200, 160);
-  backend.Pump();
-  RECT r;
-  GetWindowRect(frame, &r);
-  EXPECT_EQ(r.left, 150);
-  EXPECT_EQ(r.top, 150);
-  EXPECT_EQ(backend.Native(frame)->rect.left, 150);
-  EXPECT_EQ(spy.Count(WM_LBUTTONUP), 0);  // consumed by the move
-  EXPECT_EQ(GetCapture(), nullptr);
+  }
 }
 
 }  // namespace
