@@ -1,5 +1,5 @@
-// Dialogs on a real X display: the system dialogs closed every way a user closes them, the save
-// chooser's folder, and the layer's own modal dialogs with a caption.
+// Dialogs on a real X display: the system dialogs closed every way a user closes them or answered
+// with a typed path, the save chooser's folder, and the layer's own modal dialogs with a caption.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +9,10 @@
 
 #include "platform/sys/utf.h"
 #include "tests/platform/win/gtk/display_fixture.h"
+
+// After the fixture, which brings X11's headers in last.
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace wintest {
 namespace {
@@ -192,6 +196,96 @@ TEST_F(Dialogs, TheSaveChooserOpensAtHomeThenWhereTheUserSavedLast) {
   // A chooser that is only cancelled leaves the folder as it was.
   EXPECT_EQ(saveTo(""), std::nullopt);
   EXPECT_THAT(opened, ::testing::ElementsAre(g_get_home_dir(), folder.string(), folder.string()));
+  std::filesystem::remove_all(folder);
+}
+
+// Keys typed as on the keyboard: through the X server (XTest) to the window with the focus,
+// from the main loop, a press and its release a tick apart as a hand makes them.
+class Typist {
+ public:
+  struct Key {
+    KeySym sym;  // NoSymbol: a pause
+    KeySym modifier = NoSymbol;
+  };
+  static std::vector<Key> Text(const std::string& text) {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    std::vector<Key> keys;
+    for (char c : text) {
+      const KeySym sym = gdk_unicode_to_keyval(static_cast<unsigned char>(c));
+      // Characters on the shifted level (as '_') are typed with Shift held.
+      const bool shifted = XkbKeycodeToKeysym(x, XKeysymToKeycode(x, sym), 0, 0) != sym;
+      keys.push_back({sym, shifted ? KeySym{XK_Shift_L} : KeySym{NoSymbol}});
+    }
+    return keys;
+  }
+  void Type(std::vector<Key> keys, guint tickMs) {
+    keys_ = std::move(keys);
+    next_ = 0;
+    source_ = g_timeout_add(tickMs, [](gpointer p) -> gboolean {
+      auto* self = static_cast<Typist*>(p);
+      if (self->next_ == 2 * self->keys_.size()) {
+        self->source_ = 0;
+        return G_SOURCE_REMOVE;
+      }
+      const size_t at = self->next_++;
+      Send(self->keys_[at / 2], at % 2 == 0);
+      return G_SOURCE_CONTINUE;
+    }, this);
+  }
+  ~Typist() {
+    if (source_) g_source_remove(source_);
+  }
+  Typist() = default;
+  Typist(const Typist&) = delete;
+  Typist& operator=(const Typist&) = delete;
+  bool Done() const { return source_ == 0; }
+
+ private:
+  static void Send(const Key& k, bool down) {
+    if (k.sym == NoSymbol) return;
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    if (down && k.modifier != NoSymbol) XTestFakeKeyEvent(x, XKeysymToKeycode(x, k.modifier), True, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, k.sym), down, CurrentTime);
+    if (!down && k.modifier != NoSymbol) XTestFakeKeyEvent(x, XKeysymToKeycode(x, k.modifier), False, CurrentTime);
+    XFlush(x);
+  }
+  std::vector<Key> keys_;
+  size_t next_ = 0;
+  guint source_ = 0;
+};
+
+// A path typed into the location field and Enter, as a user picks a file by name: the open
+// chooser as the picture choosers show it (no folder of the program's) and the save chooser
+// over its proposed name. Each answers the typed path, and GTK says nothing.
+TEST_F(Dialogs, APathTypedIntoTheLocationFieldAndEnterAnswerItWithoutGtkWarnings) {
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "dialogs_display_test_typed";
+  std::filesystem::create_directories(folder);
+  // Two pictures with no common start, so the field's completion adds nothing to the typed name.
+  const std::string picture = (folder / "dial.png").string();
+  for (const char* name : {"dial.png", "frame.png"}) std::fclose(std::fopen((folder / name).string().c_str(), "w"));
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save chooser" : "open chooser");
+    const std::string typed = save ? (folder / "gauge2.gauge").string() : picture;
+    LogCatcher log;
+    Typist typist;
+    WhenShown start([&](GtkWidget*) {
+      // Ctrl+L opens the open chooser's location field; Ctrl+A selects the proposed name.
+      std::vector<Typist::Key> keys{{save ? KeySym{XK_a} : KeySym{XK_l}, XK_Control_L}};
+      keys.resize(keys.size() + 6, {NoSymbol});
+      for (const Typist::Key& k : Typist::Text(typed)) keys.push_back(k);
+      keys.resize(keys.size() + 6, {NoSymbol});
+      keys.push_back({XK_Return});
+      typist.Type(std::move(keys), 40);
+    });
+    win::FileDialogRequest request;
+    request.save = save;
+    if (save) request.initialFile = L"gauge1.gauge";
+    else request.filters = {{L"Pictures", L"*.png;*.bmp"}};
+    EXPECT_EQ(backend->RunFileDialog(request), sys::FromUtf8(typed));
+    EXPECT_TRUE(typist.Done());
+    RunUntil([] { return false; }, 300);  // late warnings of the destroyed dialog
+    EXPECT_THAT(log.messages, ::testing::IsEmpty());
+  }
   std::filesystem::remove_all(folder);
 }
 
