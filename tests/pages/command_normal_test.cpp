@@ -70,8 +70,18 @@ class Commands : public PagesFixture {
     g_pDataMgr->designPage = &design;
   }
   CommandStack& Stack() { return g_pDataMgr->commandStack; }
-  // The element becomes the selection.
-  void Select(GDataSystem* element) { registry->currentElement = element; }
+  // The element becomes the selection through the registry, as the layer tree selects it; a type
+  // without a page of its own here gets a blank one.
+  void Select(GDataSystem* element) {
+    const int32_t key = element ? element->typeId : 0;
+    if (!registry->registry.count(key)) {
+      auto blank = std::make_unique<CDlgSetting_None>();
+      ASSERT_TRUE(blank->Create(CDlgSetting_None::IDD, &container));
+      blank->ShowWindow(SW_HIDE);
+      registry->AddPage(key, std::move(blank));
+    }
+    Show(element);
+  }
   FakeDesignPage design;
 };
 
