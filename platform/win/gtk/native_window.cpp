@@ -148,8 +148,15 @@ RECT NativeWindow::NativeRect(const RECT& r) const {
 
 void NativeWindow::Move(const RECT& r) {
   const bool sized = r.right - r.left != rect_.right - rect_.left || r.bottom - r.top != rect_.bottom - rect_.top;
+  const RECT was = NativeRect(rect_);
   rect_ = r;
   const RECT n = NativeRect(r);
+  // Dragged without a compositing manager, its translucent pixels would go on showing the
+  // screen of its old place.
+  if (beneath_ && !sized && (n.left != was.left || n.top != was.top) && gtk_widget_get_visible(widget_)) {
+    FollowBeneath(was, n);
+    gtk_widget_queue_draw(widget_);  // the layer's picture is the same; only what shows through it
+  }
   if (expectedMoves_.size() == kMaxExpectedMoves) expectedMoves_.pop_front();
   expectedMoves_.push_back(POINT{n.left, n.top});
   const int w = std::max<LONG>(1, n.right - n.left), h = std::max<LONG>(1, n.bottom - n.top);
@@ -230,6 +237,24 @@ void NativeWindow::TakeBeneath() {
   if (!shot) return;
   beneath_ = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
   g_object_unref(shot);
+}
+
+void NativeWindow::FollowBeneath(const RECT& from, const RECT& to) {
+  const int w = std::max<LONG>(1, to.right - to.left), h = std::max<LONG>(1, to.bottom - to.top);
+  // Read before the window gets there: outside its old place the screen shows what is beneath.
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), to.left, to.top, w, h);
+  if (!shot) return;
+  cairo_surface_t* now = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
+  g_object_unref(shot);
+  if (!now) return;
+  cairo_t* cr = cairo_create(now);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, beneath_, from.left - to.left, from.top - to.top);
+  cairo_rectangle(cr, from.left - to.left, from.top - to.top, from.right - from.left, from.bottom - from.top);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(beneath_);
+  beneath_ = now;
 }
 
 void NativeWindow::SetShape(const Region* regionOrNull) {

@@ -60,6 +60,9 @@ class NativeWindow {
   void Compose();
   void ApplyShape();
   void TakeBeneath();
+  // What is beneath a shown layered window after it moved from one place to another of the same
+  // size: the screen there, with the part the window itself covered taken from what it kept.
+  void FollowBeneath(const RECT& from, const RECT& to);
   // Button state the layer was told of, brought in line with the pointer's (a desktop move
   // swallows the release).
   void SyncButtons(guint state, POINT screen);
@@ -81,7 +84,7 @@ class NativeWindow {
   std::unique_ptr<Region> region_;
   cairo_surface_t* composed_ = nullptr;
   // Without a compositing manager: the screen beneath a layered window as it was when the window
-  // was shown; its translucent pixels are blended over it.
+  // was shown (followed as it moves); its translucent pixels are blended over it.
   cairo_surface_t* beneath_ = nullptr;
   bool dirty_ = true;
   bool alphaShaped_ = false;    // the current shape was cut from the alpha mask

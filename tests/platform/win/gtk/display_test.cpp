@@ -152,6 +152,29 @@ TEST_F(OnDisplay, ATranslucentLayeredPopupShowsWhatIsBelowDimmedNotBlack) {
   EXPECT_NEAR(static_cast<int>((seen >> 8) & 0xFF), 0x80, 8) << std::hex << seen;
 }
 
+TEST_F(OnDisplay, ATranslucentPopupMovedShowsWhatIsBelowItsNewPlace) {
+  // Green on the left, red on the right; the half-opaque black popup starts over the green.
+  HWND left = Make(nullptr, {0, 0, 400, 300}, kPopup, Painter(kGreen));
+  Make(nullptr, {400, 0, 800, 300}, kPopup, Painter(kRed));
+  ASSERT_TRUE(ShowsAt(10, 10, kGreen));
+  ASSERT_TRUE(ShowsAt(790, 10, kRed));
+  HWND popup = Make(left, {300, 80, 400, 180}, kPopup, Painter(0x000000, false, 0.5), 0, 0, WS_EX_LAYERED);
+  auto dimmed = [](uint32_t rgb) { return [rgb](uint32_t seen) {
+    for (int shift : {0, 8, 16}) {
+      const int want = ((rgb >> shift) & 0xFF) / 2, got = (seen >> shift) & 0xFF;
+      if (std::abs(want - got) > 8) return false;
+    }
+    return true;
+  }; };
+  ASSERT_TRUE(RunUntil([&] { return dimmed(kGreen)(ScreenAt(350, 130)); }));
+  // Half way across, as a drag moves it: its left part stays over green it covered before, its
+  // right part comes over the red.
+  SetWindowPos(popup, nullptr, 350, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(RunUntil([&] { return dimmed(kRed)(ScreenAt(440, 170)); }, 3000)) << std::hex << ScreenAt(440, 170);
+  EXPECT_TRUE(dimmed(kGreen)(ScreenAt(360, 90))) << std::hex << ScreenAt(360, 90);
+  EXPECT_TRUE(ShowsAt(310, 90, kGreen)) << "the old place shows what it covered";
+}
+
 TEST_F(OnDisplay, APopupOpenedAsAnotherClosesShowsWhatIsBelowNotTheOldPopup) {
   // As one picker's popup closing when the next one opens: the screen beneath still holds the
   // closed popup's pixels until the window under it repaints.
