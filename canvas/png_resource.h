@@ -1,7 +1,10 @@
 #pragma once
-// PNG resources embedded in the program, decoded by id on every call (callers that paint often
-// keep the result). A strip embedded in columns gives a deferred bitmap (platform/gdiplus/image.h):
-// its pixels are decoded when used, a frame cut from it decodes only its own columns.
+// PNG resources embedded in the program. Each is decoded once and kept for the whole run: a load
+// gives a copy that shares the kept pixels until it is drawn into (copy on write, image.h), which
+// the caller owns and frees; the kept picture itself is never written, so loads on any thread may
+// share it. A strip embedded in columns gives a deferred bitmap (platform/gdiplus/image.h): its
+// pixels are decoded when used, a frame cut from it decodes only its own columns, and the frames
+// last cut from it are kept too.
 #include <memory>
 #include <span>
 

@@ -1,5 +1,8 @@
 #include "pages/setting_base.h"
 
+#include <map>
+#include <tuple>
+
 #include "controls/hook_manager.h"
 #include "document/data_mgr.h"
 #include "platform/afx/file_dialog.h"
@@ -9,6 +12,23 @@
 namespace {
 
 UiColorTable* ColorTable() { return g_pDataMgr ? g_pDataMgr->colorTable.get() : nullptr; }
+
+// The flat face of a page of this size and colour, made once: the pages share it (each holds a
+// copy on write), so a page's first paint makes and fills no picture of its own.
+const Gdiplus::Bitmap& PageFace(int w, int h, COLORREF color) {
+  static auto* faces = new std::map<std::tuple<int, int, COLORREF>, std::unique_ptr<Gdiplus::Bitmap>>;
+  std::unique_ptr<Gdiplus::Bitmap>& face = (*faces)[{w, h, color}];
+  if (!face) {
+    GdiCanvas canvas;
+    GdiCanvas::Create(canvas, w, h, Gdiplus::SmoothingModeDefault);
+    // COLORREF is 0x00BBGGRR; the page is painted opaque.
+    const Gdiplus::SolidBrush fill(Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)));
+    canvas.graphics->FillRectangle(&fill, 0, 0, w, h);
+    canvas.graphics.reset();
+    face = std::move(canvas.bitmap);
+  }
+  return *face;
+}
 
 }  // namespace
 
@@ -72,11 +92,8 @@ void CDlgSettingBase::OnPaint() {
   if (!backgroundCanvas.bitmap) {
     RECT r{};
     GetClientRect(&r);
-    GdiCanvas::Create(backgroundCanvas, r.right - r.left, r.bottom - r.top, Gdiplus::SmoothingModeDefault);
-    // COLORREF is 0x00BBGGRR; the page is painted opaque.
-    const Gdiplus::Color color(255, GetRValue(backgroundColor), GetGValue(backgroundColor), GetBValue(backgroundColor));
-    Gdiplus::SolidBrush fill(color);
-    backgroundCanvas.graphics->FillRectangle(&fill, 0, 0, r.right - r.left, r.bottom - r.top);
+    backgroundCanvas.bitmap.reset(
+        static_cast<Gdiplus::Bitmap*>(PageFace(r.right - r.left, r.bottom - r.top, backgroundColor).Clone()));
   }
   Gdiplus::Graphics g(dc.m_hDC);
   g.DrawImage(backgroundCanvas.bitmap.get(), 0.0f, 0.0f);

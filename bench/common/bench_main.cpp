@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/fresh_process.h"
 #include "bench/common/image_copy.h"
 #include "platform/gdiplus/graphics.h"
 
@@ -60,7 +61,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if ((run.run_type != Run::RT_Iteration && !mean) || run.error_occurred) continue;
       const std::string name = run.run_name.str();
       if (!times_.count(name)) order_.push_back(name);
-      times_[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);  // seconds
+      // A manual time is a CPU time measured elsewhere, such as in a child process.
+      const bool manual = name.size() >= 12 && name.compare(name.size() - 12, 12, "/manual_time") == 0;
+      times_[name] = (manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                     benchmark::GetTimeUnitMultiplier(run.time_unit);  // seconds
     }
   }
 
@@ -103,6 +107,8 @@ std::string ProgramName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A child run for a figure that needs a fresh process (fresh_process.h) measures only that.
+  if (const int code = RunChildJobIfAsked(); code >= 0) std::_Exit(code);
   // A filter must not leave the reference out.
   std::vector<std::string> args(argv, argv + argc);
   const std::string filterFlag = "--benchmark_filter=";

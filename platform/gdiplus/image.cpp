@@ -38,6 +38,10 @@ Image::Image(std::shared_ptr<const DeferredPixels> source) {
 }
 
 Image::~Image() {
+  // The share is let go before the pixels: the image letting go of shared pixels last is then
+  // ordered after every other's drawing with them (what they keep with the pixels goes with it)
+  // through the count of sharers, which ThreadSanitizer sees, as it does not see Cairo's.
+  sharers_.reset();
   if (surface_) cairo_surface_destroy(surface_);
   if (block_) cairo_surface_destroy(block_);
 }
@@ -83,9 +87,10 @@ cairo_surface_t* Image::WritableSurface() {
     // The others keep the shared pixels; this image draws on its own copy.
     cairo_surface_t* own = detail::CopySurface(surface_, 0, 0, INT(GetWidth()), INT(GetHeight()));
     if (!own) return nullptr;
+    // The share first, as in the destructor.
+    sharers_ = std::make_shared<const int>(0);
     cairo_surface_destroy(surface_);
     surface_ = own;
-    sharers_ = std::make_shared<const int>(0);
   }
   return surface_;
 }
@@ -139,8 +144,34 @@ Bitmap* Bitmap::Clone(INT x, INT y, INT w, INT h) const {
     return new Bitmap(nullptr);
   }
   // Only the part is decoded; the image itself stays undecoded.
-  if (deferred_) return new Bitmap(CutDeferred(x, y, w, h));
+  if (deferred_) {
+    if (deferred_->keepCount_ <= 0) return new Bitmap(CutDeferred(x, y, w, h));
+    if (Bitmap* kept = deferred_->FindKept(x, y, w, h)) return kept;
+    return deferred_->Keep(x, y, w, h, CutDeferred(x, y, w, h));
+  }
   return new Bitmap(detail::CopySurface(surface_, x, y, w, h));
+}
+
+Bitmap* DeferredPixels::FindKept(int x, int y, int w, int h) const {
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+    if (it->x != x || it->y != y || it->w != w || it->h != h) continue;
+    if (it != kept_.begin()) std::rotate(kept_.begin(), it, it + 1);
+    return static_cast<Bitmap*>(kept_.front().part->Clone());
+  }
+  return nullptr;
+}
+
+Bitmap* DeferredPixels::Keep(int x, int y, int w, int h, cairo_surface_t* cut) const {
+  auto part = std::make_shared<const Bitmap>(cut);
+  if (part->GetLastStatus() != Ok) return new Bitmap(nullptr);
+  Bitmap* copy = static_cast<Bitmap*>(part->Clone());
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  // Another thread may have kept the same part meanwhile: the two are alike, the latest stays.
+  std::erase_if(kept_, [&](const KeptPart& k) { return k.x == x && k.y == y && k.w == w && k.h == h; });
+  kept_.push_front(KeptPart{x, y, w, h, std::move(part)});
+  if (kept_.size() > std::size_t(keepCount_)) kept_.pop_back();
+  return copy;
 }
 
 Status Bitmap::GetPixel(INT x, INT y, Color* c) const {

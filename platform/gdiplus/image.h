@@ -3,7 +3,9 @@
 // Decoding and encoding are in image_codec.h.
 #include <cairo.h>
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/gdiplus/types.h"
@@ -11,6 +13,7 @@
 namespace Gdiplus {
 
 class Graphics;
+class Bitmap;
 
 // Pixels decoded only when they are first used. An image made from such a source keeps just the
 // source until its pixels are read, drawn or drawn into; a part of it can be cut without decoding
@@ -28,6 +31,26 @@ class DeferredPixels {
     *blockX = 0;
     *blockW = Width();
   }
+
+  // Keeps the latest count parts cut from images on this source (Bitmap::Clone of a part), so
+  // that the same part cut again decodes nothing: for a source that lives as long as the program
+  // and is cut at the same places again and again, such as a built-in picture strip. A kept part
+  // is handed out as a copy on write and never written, so images on any thread may share it.
+  void KeepParts(int count) { keepCount_ = count; }
+
+ private:
+  friend class Bitmap;
+  struct KeptPart {
+    int x, y, w, h;
+    std::shared_ptr<const Bitmap> part;
+  };
+  // A copy of the kept part at (x, y, w, h), or null when none is kept.
+  Bitmap* FindKept(int x, int y, int w, int h) const;
+  // Keeps a part just cut (taking the surface) and returns a copy of it.
+  Bitmap* Keep(int x, int y, int w, int h, cairo_surface_t* cut) const;
+  int keepCount_ = 0;
+  mutable std::mutex keptMutex_;
+  mutable std::deque<KeptPart> kept_;  // the latest first
 };
 
 class Image {

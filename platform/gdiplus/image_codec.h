@@ -18,7 +18,9 @@ std::unique_ptr<Bitmap> DecodePng(std::span<const unsigned char> bytes, Status* 
 // deferred (image.h): a part decodes only the columns it crosses, the whole picture is decoded
 // once when first drawn, read or drawn into. The bytes must outlive the bitmap and its copies
 // (embedded resources do). nullptr when the table or a column's header does not fit the picture.
-std::unique_ptr<Bitmap> DecodePngTiles(std::span<const unsigned char> bytes, Status* status = nullptr);
+// With keptParts, the bitmap's source keeps that many parts last cut (DeferredPixels::KeepParts).
+std::unique_ptr<Bitmap> DecodePngTiles(std::span<const unsigned char> bytes, Status* status = nullptr,
+                                       int keptParts = 0);
 // Decodes any supported picture format from memory.
 std::unique_ptr<Bitmap> DecodeImage(std::span<const unsigned char> bytes, Status* status = nullptr);
 // Decodes a picture file by its contents. Only a regular file within the size limit whose

@@ -22,6 +22,13 @@ void PremultiplyInPlace(unsigned char* pixels, std::size_t n, bool rgbaOrder) {
       std::uint32_t v;
       std::memcpy(&v, p, 4);
       a = v >> 24, r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+      // Most pixels of a picture are opaque or clear: the first stay as they are, the second
+      // become 0, as the sums below would make them.
+      if (a == 255) continue;
+      if (a == 0) {
+        std::memset(p, 0, 4);
+        continue;
+      }
     }
     auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
     const std::uint32_t v = (a << 24) | (pre(r) << 16) | (pre(g) << 8) | pre(b);
@@ -76,6 +83,9 @@ void ReadHeader(PngJob& job) {
   // skipped unread, so no length they claim is ever allocated. tRNS is kept (it is never skipped).
   // The pixels are taken as stored, as Cairo and gdk-pixbuf take them.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  // Rows handed in by the caller are the columns of the program's own strips: the checksum of
+  // their compressed data is not worked out again on every decode.
+  if (!job.surface && job.data) png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, job.info);
   const png_uint_32 w = png_get_image_width(png, job.info), h = png_get_image_height(png, job.info);
   if (!WithinImageLimits(ImageHeader{w, h})) Refuse(job, ValueOverflow);
@@ -108,11 +118,16 @@ void Run(PngJob& job, bool makeSurface) {
     job.data = cairo_image_surface_get_data(job.surface);
     job.stride = cairo_image_surface_get_stride(job.surface);
   }
-  for (int pass = 0; pass < passes; ++pass)
-    for (int y = 0; y < job.height; ++y) png_read_row(job.png, job.data + std::ptrdiff_t(y) * job.stride, nullptr);
+  // A row is premultiplied as soon as it is final (after the last pass), while it is still in the
+  // cache.
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < job.height; ++y) {
+      unsigned char* row = job.data + std::ptrdiff_t(y) * job.stride;
+      png_read_row(job.png, row, nullptr);
+      if (pass == passes - 1) PremultiplyInPlace(row, std::size_t(job.width), false);
+    }
+  }
   png_read_end(job.png, nullptr);  // a block cut off after its pixels fails here
-  for (int y = 0; y < job.height; ++y)
-    PremultiplyInPlace(job.data + std::ptrdiff_t(y) * job.stride, std::size_t(job.width), false);
 }
 
 // Runs the decoder with the jump target set here; false after a fault.

@@ -92,12 +92,13 @@ class PngTiles : public DeferredPixels {
 
 }  // namespace
 
-std::unique_ptr<Bitmap> DecodePngTiles(std::span<const unsigned char> bytes, Status* status) {
+std::unique_ptr<Bitmap> DecodePngTiles(std::span<const unsigned char> bytes, Status* status, int keptParts) {
   auto tiles = std::make_shared<PngTiles>();
   if (!tiles->Read(bytes)) {
     if (status) *status = InvalidParameter;
     return nullptr;
   }
+  tiles->KeepParts(keptParts);
   if (status) *status = Ok;
   return std::make_unique<Bitmap>(std::shared_ptr<const DeferredPixels>(std::move(tiles)));
 }

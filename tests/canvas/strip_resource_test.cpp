@@ -1,5 +1,6 @@
 // The knob strips are embedded in columns: what they decode to must be the picture rendered at
-// build time, whole or one frame at a time.
+// build time, whole or one frame at a time. A resource is decoded once a run, and a frame cut
+// from a strip is kept: every load shares those pixels until it draws into its own copy.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +8,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/gdiplus/graphics.h"
 
 #include "canvas/image_holder.h"
 #include "canvas/png_resource.h"
@@ -64,6 +67,64 @@ TEST(StripResource, EveryStripDecodesToTheRenderedPicture) {
     }
     EXPECT_TRUE(same);
   }
+}
+
+constexpr int kCapPolished = 137;  // a plain PNG of 236 x 236
+constexpr int kKnobStrip = 150;    // a strip embedded in columns
+
+TEST(KeptResource, LoadsShareOneDecodedPictureEachFreesItsOwnAndEditsStayTheirs) {
+  ImageHolder first, second;
+  ASSERT_EQ(ImageHolder::LoadPng(kCapPolished, first), 1);
+  ASSERT_EQ(ImageHolder::LoadPng(kCapPolished, second), 1);
+  ASSERT_NE(first.image, second.image);  // each holder owns a picture of its own to free
+  EXPECT_EQ(first.image->Surface(), second.image->Surface());  // decoded once
+  const Gdiplus::ARGB centre = second.image->GetPixelArgb(118, 118);
+
+  // Drawing into one load leaves the kept pixels, and so the other loads, as they were.
+  {
+    Gdiplus::Graphics g(first.image);
+    Gdiplus::SolidBrush red(Gdiplus::Color(0xFFFF0000u));
+    g.FillRectangle(&red, 100, 100, 40, 40);
+  }
+  EXPECT_EQ(first.image->GetPixelArgb(118, 118), 0xFFFF0000u);
+  EXPECT_EQ(second.image->GetPixelArgb(118, 118), centre);
+  ImageHolder::Reset(second);
+  std::unique_ptr<Bitmap> third = LoadPngResourceChecked(kCapPolished);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->GetPixelArgb(118, 118), centre);
+  EXPECT_NE(third->Surface(), first.image->Surface());
+}
+
+TEST(KeptResource, AFrameCutFromAStripIsDecodedOnceForEveryLoad) {
+  const int h = 233, frame = 9, x = 1 + frame * (h - 1);
+  ImageHolder a, b, cellA, cellB;
+  ASSERT_EQ(ImageHolder::LoadPng(kKnobStrip, a), 1);
+  ASSERT_EQ(ImageHolder::LoadPng(kKnobStrip, b), 1);
+  ImageHolder::CopyPart(cellA, a, x, 1, h - 2, h - 2);
+  ImageHolder::CopyPart(cellB, b, x, 1, h - 2, h - 2);
+  ASSERT_NE(cellA.image, nullptr);
+  ASSERT_NE(cellB.image, nullptr);
+  EXPECT_TRUE(a.image->IsDeferred());
+  EXPECT_TRUE(b.image->IsDeferred());
+  // The second load's frame is the first one's pixels, not a second decode.
+  EXPECT_EQ(cellA.image->Surface(), cellB.image->Surface());
+  const std::unique_ptr<Bitmap> rendered = Rendered(kKnobStrip);
+  ASSERT_TRUE(rendered);
+  EXPECT_TRUE(SamePixels(*rendered, *cellB.image, x, 1, h - 2, h - 2));
+
+  // A frame drawn into is a copy of its own; the frame cut again is still the strip's.
+  {
+    Gdiplus::Graphics g(cellA.image);
+    Gdiplus::SolidBrush red(Gdiplus::Color(0xFFFF0000u));
+    g.FillRectangle(&red, 0, 0, h - 2, h - 2);
+  }
+  ImageHolder::Reset(b);
+  ImageHolder cellC;
+  ImageHolder::CopyPart(cellC, a, x, 1, h - 2, h - 2);
+  ASSERT_NE(cellC.image, nullptr);
+  EXPECT_EQ(cellA.image->GetPixelArgb(100, 100), 0xFFFF0000u);
+  EXPECT_TRUE(SamePixels(*rendered, *cellB.image, x, 1, h - 2, h - 2));
+  EXPECT_TRUE(SamePixels(*rendered, *cellC.image, x, 1, h - 2, h - 2));
 }
 
 }  // namespace

@@ -161,6 +161,21 @@ TEST_F(PageBase, PaintsFlatInThePageColourAndAnswersTheDialogColourWithTheShared
   EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), static_cast<HBRUSH>(*g_pDataMgr->colorTable->Brush(0)));
 }
 
+TEST_F(PageBase, PagesOfOneSizeAndColourPaintOneSharedFace) {
+  CDlgSetting_None first, second;
+  for (CDlgSetting_None* page : {&first, &second}) {
+    ASSERT_TRUE(page->Create(CDlgSetting_None::IDD, &container));
+    page->ShowWindow(SW_SHOW);
+    page->UpdateWindow();
+    ASSERT_NE(page->backgroundCanvas.bitmap, nullptr);
+  }
+  // A page's first paint makes no face of its own: the pixels are those of the first page's.
+  EXPECT_EQ(first.backgroundCanvas.bitmap->Surface(), second.backgroundCanvas.bitmap->Surface());
+  RECT r{};
+  second.GetClientRect(&r);
+  EXPECT_EQ(backend.PixelAt(second.m_hWnd, r.right / 2, r.bottom - 3), 0xFF3C3C3Cu);
+}
+
 TEST_F(PageBase, RefreshRepaintsItsListAndThenEverySubPage) {
   class Page : public CDlgSetting_None {
    public:

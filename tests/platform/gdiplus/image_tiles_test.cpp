@@ -1,5 +1,5 @@
 // Pictures kept as PNG columns: decoded when used, a part decoding only its columns, copies
-// owning their own pixels once they are drawn into.
+// owning their own pixels once they are drawn into, the parts last cut kept when asked.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image_codec.h"
+#include "tests/platform/gdiplus/tiled_picture.h"
 
 namespace {
 
@@ -25,29 +26,7 @@ std::unique_ptr<Bitmap> Picture(int w, int h) {
   return b;
 }
 
-void Word(std::vector<unsigned char>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-// The table the build writes, cut from a picture at hand.
-std::vector<unsigned char> Tiles(const Bitmap& picture, int tileWidth) {
-  const int w = int(picture.GetWidth()), h = int(picture.GetHeight());
-  const int count = (w + tileWidth - 1) / tileWidth;
-  std::vector<unsigned char> out = {'D', 'V', 'P', 'T'};
-  Word(out, uint32_t(w));
-  Word(out, uint32_t(h));
-  Word(out, uint32_t(tileWidth));
-  Word(out, uint32_t(count));
-  for (int k = 0; k < count; ++k) {
-    const int x0 = k * tileWidth;
-    std::unique_ptr<Bitmap> part(picture.Clone(x0, 0, std::min(tileWidth, w - x0), h));
-    std::vector<unsigned char> png;
-    EXPECT_TRUE(EncodePng(*part, &png));
-    Word(out, uint32_t(png.size()));
-    out.insert(out.end(), png.begin(), png.end());
-  }
-  return out;
-}
+using gdiplus_test::Tiles;
 
 void ExpectSamePixels(const Image& a, const Image& b, int ax = 0, int ay = 0) {
   ASSERT_GE(a.GetWidth(), b.GetWidth() + ax);
@@ -114,6 +93,38 @@ TEST(PngTiles, CopiesShareTheSourceButNotEdits) {
   std::unique_ptr<Image> third(first->Clone());
   first->SetPixel(5, 2, Color(0xFFFF0000u));
   EXPECT_EQ(third->GetPixelArgb(5, 2), 0xFF00FF00u);
+}
+
+TEST(PngTiles, TheLatestPartsCutAreKeptForEveryCopyAndNeverWritten) {
+  const std::unique_ptr<Bitmap> picture = Picture(24, 5);
+  const std::vector<unsigned char> table = Tiles(*picture, 8);
+  const std::unique_ptr<Bitmap> plain = DecodePngTiles(table);
+  const std::unique_ptr<Bitmap> keeping = DecodePngTiles(table, nullptr, 2);
+  ASSERT_TRUE(plain && keeping);
+  // Each cut from a fresh copy, as a new element cuts its frame from a new load.
+  auto cut = [](const Bitmap& source, int x) {
+    std::unique_ptr<Bitmap> copy(static_cast<Bitmap*>(source.Clone()));
+    return std::unique_ptr<Bitmap>(copy->Clone(x, 1, 5, 3));
+  };
+  const std::unique_ptr<Bitmap> a = cut(*keeping, 2), b = cut(*keeping, 2);
+  ASSERT_EQ(b->GetLastStatus(), Ok);
+  EXPECT_EQ(a->Surface(), b->Surface());  // the second cut decoded nothing
+  EXPECT_NE(cut(*plain, 2)->Surface(), cut(*plain, 2)->Surface());
+  ExpectSamePixels(*picture, *b, 2, 1);
+
+  // Drawing into a part leaves the kept one as it was.
+  a->SetPixel(0, 0, Color(0xFF00FF00u));
+  const std::unique_ptr<Bitmap> c = cut(*keeping, 2);
+  EXPECT_EQ(c->Surface(), b->Surface());
+  ExpectSamePixels(*picture, *c, 2, 1);
+
+  // Only the latest two are kept: after two others, the first is cut anew.
+  const std::unique_ptr<Bitmap> d = cut(*keeping, 9), e = cut(*keeping, 17);
+  EXPECT_EQ(cut(*keeping, 17)->Surface(), e->Surface());
+  const std::unique_ptr<Bitmap> again = cut(*keeping, 2);
+  EXPECT_NE(again->Surface(), b->Surface());
+  ExpectSamePixels(*picture, *again, 2, 1);
+  ExpectSamePixels(*picture, *d, 9, 1);
 }
 
 TEST(PngTiles, BrokenTablesAreRefused) {
