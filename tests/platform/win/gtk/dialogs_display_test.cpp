@@ -200,7 +200,9 @@ TEST_F(Dialogs, TheSaveChooserOpensAtHomeThenWhereTheUserSavedLast) {
 }
 
 // Keys typed as on the keyboard: through the X server (XTest) to the window with the focus,
-// from the main loop, a press and its release a tick apart as a hand makes them.
+// from the main loop, a press and its release a tick apart as a hand makes them. The next key
+// waits until the dialog has seen the last one, so that a busy machine never hands GTK a press
+// and its release at once, which no hand does.
 class Typist {
  public:
   struct Key {
@@ -218,17 +220,25 @@ class Typist {
     }
     return keys;
   }
-  void Type(std::vector<Key> keys, guint tickMs) {
+  void Type(GtkWidget* dialog, std::vector<Key> keys, guint tickMs) {
     keys_ = std::move(keys);
     next_ = 0;
+    for (const char* signal : {"key-press-event", "key-release-event"}) {
+      g_signal_connect(dialog, signal, G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer p) -> gboolean {
+        ++static_cast<Typist*>(p)->seen_;
+        return FALSE;
+      }), this);
+    }
     source_ = g_timeout_add(tickMs, [](gpointer p) -> gboolean {
       auto* self = static_cast<Typist*>(p);
+      // The last release may come after the dialog answered and went.
       if (self->next_ == 2 * self->keys_.size()) {
         self->source_ = 0;
         return G_SOURCE_REMOVE;
       }
+      if (self->seen_ < self->sent_) return G_SOURCE_CONTINUE;
       const size_t at = self->next_++;
-      Send(self->keys_[at / 2], at % 2 == 0);
+      self->sent_ += Send(self->keys_[at / 2], at % 2 == 0);
       return G_SOURCE_CONTINUE;
     }, this);
   }
@@ -241,16 +251,19 @@ class Typist {
   bool Done() const { return source_ == 0; }
 
  private:
-  static void Send(const Key& k, bool down) {
-    if (k.sym == NoSymbol) return;
+  // The key events sent.
+  static int Send(const Key& k, bool down) {
+    if (k.sym == NoSymbol) return 0;
     Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
     if (down && k.modifier != NoSymbol) XTestFakeKeyEvent(x, XKeysymToKeycode(x, k.modifier), True, CurrentTime);
     XTestFakeKeyEvent(x, XKeysymToKeycode(x, k.sym), down, CurrentTime);
     if (!down && k.modifier != NoSymbol) XTestFakeKeyEvent(x, XKeysymToKeycode(x, k.modifier), False, CurrentTime);
     XFlush(x);
+    return k.modifier != NoSymbol ? 2 : 1;
   }
   std::vector<Key> keys_;
   size_t next_ = 0;
+  int sent_ = 0, seen_ = 0;
   guint source_ = 0;
 };
 
@@ -268,21 +281,27 @@ TEST_F(Dialogs, APathTypedIntoTheLocationFieldAndEnterAnswerItWithoutGtkWarnings
     const std::string typed = save ? (folder / "gauge2.gauge").string() : picture;
     LogCatcher log;
     Typist typist;
-    WhenShown start([&](GtkWidget*) {
+    WhenShown start([&](GtkWidget* dialog) {
       // Ctrl+L opens the open chooser's location field; Ctrl+A selects the proposed name.
       std::vector<Typist::Key> keys{{save ? KeySym{XK_a} : KeySym{XK_l}, XK_Control_L}};
       keys.resize(keys.size() + 6, {NoSymbol});
       for (const Typist::Key& k : Typist::Text(typed)) keys.push_back(k);
       keys.resize(keys.size() + 6, {NoSymbol});
       keys.push_back({XK_Return});
-      typist.Type(std::move(keys), 40);
+      typist.Type(dialog, std::move(keys), 40);
     });
     win::FileDialogRequest request;
     request.save = save;
     if (save) request.initialFile = L"gauge1.gauge";
     else request.filters = {{L"Pictures", L"*.png;*.bmp"}};
+    // A chooser that never answers fails the test instead of hanging it.
+    const guint watchdog = g_timeout_add_seconds(60, [](gpointer) -> gboolean {
+      if (GtkWidget* d = ShownDialog()) PressEscape(d);
+      return G_SOURCE_CONTINUE;
+    }, nullptr);
     EXPECT_EQ(backend->RunFileDialog(request), sys::FromUtf8(typed));
-    EXPECT_TRUE(typist.Done());
+    g_source_remove(watchdog);
+    EXPECT_TRUE(RunUntil([&] { return typist.Done(); }, 5000));
     RunUntil([] { return false; }, 300);  // late warnings of the destroyed dialog
     EXPECT_THAT(log.messages, ::testing::IsEmpty());
   }
