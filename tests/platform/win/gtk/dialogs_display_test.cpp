@@ -223,6 +223,7 @@ class Typist {
   void Type(GtkWidget* dialog, std::vector<Key> keys, guint tickMs) {
     keys_ = std::move(keys);
     next_ = 0;
+    dialog_ = dialog;
     for (const char* signal : {"key-press-event", "key-release-event"}) {
       g_signal_connect(dialog, signal, G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer p) -> gboolean {
         ++static_cast<Typist*>(p)->seen_;
@@ -237,6 +238,9 @@ class Typist {
         return G_SOURCE_REMOVE;
       }
       if (self->seen_ < self->sent_) return G_SOURCE_CONTINUE;
+      // The first key waits (a while) for the dialog to take the keyboard focus.
+      if (self->next_ == 0 && !gtk_window_is_active(GTK_WINDOW(self->dialog_)) && ++self->waited_ < 50)
+        return G_SOURCE_CONTINUE;
       const size_t at = self->next_++;
       self->sent_ += Send(self->keys_[at / 2], at % 2 == 0);
       return G_SOURCE_CONTINUE;
@@ -263,7 +267,8 @@ class Typist {
   }
   std::vector<Key> keys_;
   size_t next_ = 0;
-  int sent_ = 0, seen_ = 0;
+  int sent_ = 0, seen_ = 0, waited_ = 0;
+  GtkWidget* dialog_ = nullptr;
   guint source_ = 0;
 };
 
