@@ -28,6 +28,12 @@ int RunModal(GtkWidget* dialog) {
     PostMessageW(nullptr, WM_NULL, 0, 0);  // ends the wait in GetMessageW
   }), &state);
   const gulong keep = g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_true), nullptr);
+  // A key that brings up a field (Ctrl+L, the file chooser's location) focuses it before GTK's
+  // next frame realizes it; the key's release, if it comes first (a fast typist, a slow machine),
+  // would be handed to an unrealized field. Realize the field as it takes the focus.
+  const gulong focus = g_signal_connect_after(dialog, "set-focus", G_CALLBACK(+[](GtkWindow* w, GtkWidget* to, gpointer) {
+    if (to && gtk_widget_get_realized(GTK_WIDGET(w)) && !gtk_widget_get_realized(to)) gtk_widget_realize(to);
+  }), nullptr);
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_window_present(GTK_WINDOW(dialog));
   MSG m;
@@ -41,6 +47,7 @@ int RunModal(GtkWidget* dialog) {
   }
   g_signal_handler_disconnect(dialog, id);
   g_signal_handler_disconnect(dialog, keep);
+  g_signal_handler_disconnect(dialog, focus);
   return state.done ? state.response : GTK_RESPONSE_CANCEL;
 }
 

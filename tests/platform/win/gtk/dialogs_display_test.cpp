@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -200,14 +202,15 @@ TEST_F(Dialogs, TheSaveChooserOpensAtHomeThenWhereTheUserSavedLast) {
 }
 
 // Keys typed as on the keyboard: through the X server (XTest) to the window with the focus,
-// from the main loop, a press and its release a tick apart as a hand makes them. The next key
-// waits until the dialog has seen the last one, so that a busy machine never hands GTK a press
-// and its release at once, which no hand does.
+// from the main loop, a press and its release a tick apart as a hand makes them (or at once where
+// a key says so). The next key waits until the process has seen the last one, so that a busy
+// machine never hands GTK a press and its release at once unless the test means it.
 class Typist {
  public:
   struct Key {
     KeySym sym;  // NoSymbol: a pause
     KeySym modifier = NoSymbol;
+    bool instant = false;  // its release right after its press, as a program types
   };
   static std::vector<Key> Text(const std::string& text) {
     Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
@@ -224,11 +227,22 @@ class Typist {
     keys_ = std::move(keys);
     next_ = 0;
     dialog_ = dialog;
+    // Seen by any widget of the process: a completion popup may hold the keyboard, and one key
+    // reaches several widgets on its way (the window, its focus), so each is counted once.
     for (const char* signal : {"key-press-event", "key-release-event"}) {
-      g_signal_connect(dialog, signal, G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer p) -> gboolean {
-        ++static_cast<Typist*>(p)->seen_;
-        return FALSE;
-      }), this);
+      const guint id = g_signal_lookup(signal, GTK_TYPE_WIDGET);
+      hooks_.push_back({id, g_signal_add_emission_hook(id, 0, [](GSignalInvocationHint*, guint n, const GValue* values,
+                                                                 gpointer p) -> gboolean {
+        auto* self = static_cast<Typist*>(p);
+        if (n < 2) return TRUE;
+        const auto* e = static_cast<const GdkEventKey*>(g_value_get_boxed(&values[1]));
+        const std::tuple<int, guint16, guint32> key{e->type, e->hardware_keycode, e->time};
+        if (key != self->last_) {
+          self->last_ = key;
+          ++self->seen_;
+        }
+        return TRUE;
+      }, this, nullptr)});
     }
     source_ = g_timeout_add(tickMs, [](gpointer p) -> gboolean {
       auto* self = static_cast<Typist*>(p);
@@ -242,12 +256,15 @@ class Typist {
       if (self->next_ == 0 && !gtk_window_is_active(GTK_WINDOW(self->dialog_)) && ++self->waited_ < 50)
         return G_SOURCE_CONTINUE;
       const size_t at = self->next_++;
-      self->sent_ += Send(self->keys_[at / 2], at % 2 == 0);
+      const Key& key = self->keys_[at / 2];
+      self->sent_ += Send(key, at % 2 == 0);
+      if (key.instant && at % 2 == 0) self->sent_ += Send(self->keys_[self->next_++ / 2], false);
       return G_SOURCE_CONTINUE;
     }, this);
   }
   ~Typist() {
     if (source_) g_source_remove(source_);
+    for (const auto& [id, hook] : hooks_) g_signal_remove_emission_hook(id, hook);
   }
   Typist() = default;
   Typist(const Typist&) = delete;
@@ -268,6 +285,8 @@ class Typist {
   std::vector<Key> keys_;
   size_t next_ = 0;
   int sent_ = 0, seen_ = 0, waited_ = 0;
+  std::tuple<int, guint16, guint32> last_{};
+  std::vector<std::pair<guint, gulong>> hooks_;
   GtkWidget* dialog_ = nullptr;
   guint source_ = 0;
 };
@@ -287,8 +306,10 @@ TEST_F(Dialogs, APathTypedIntoTheLocationFieldAndEnterAnswerItWithoutGtkWarnings
     LogCatcher log;
     Typist typist;
     WhenShown start([&](GtkWidget* dialog) {
-      // Ctrl+L opens the open chooser's location field; Ctrl+A selects the proposed name.
-      std::vector<Typist::Key> keys{{save ? KeySym{XK_a} : KeySym{XK_l}, XK_Control_L}};
+      // Ctrl+L opens the open chooser's location field; Ctrl+A selects the proposed name. The
+      // shortcut's release follows its press at once, as a program or a quick hand types it:
+      // before the field that the press brings up is drawn.
+      std::vector<Typist::Key> keys{{save ? KeySym{XK_a} : KeySym{XK_l}, XK_Control_L, true}};
       keys.resize(keys.size() + 6, {NoSymbol});
       for (const Typist::Key& k : Typist::Text(typed)) keys.push_back(k);
       keys.resize(keys.size() + 6, {NoSymbol});
