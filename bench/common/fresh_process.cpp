@@ -77,11 +77,6 @@ double ChildFigure(const std::string& text) {
   return std::atof(text.substr(start, end + 1 - start).c_str());
 }
 
-double RunChildJob(const std::string& name, const std::string& argument) {
-  std::string text;
-  return RunChildProcess(name, argument, text) ? ChildFigure(text) : -1;
-}
-
 int RunChildJobIfAsked() {
   const char* asked = std::getenv(kChildVariable);
   if (!asked) return -1;

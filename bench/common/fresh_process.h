@@ -15,10 +15,8 @@ using ChildJob = std::function<double(const std::string& argument)>;
 // Registers the job under the name; for use at start-up (a static initializer).
 bool RegisterChildJob(const std::string& name, ChildJob job);
 
-// Runs this program again for the job and returns the child's figure; negative when the child
-// failed.
-double RunChildJob(const std::string& name, const std::string& argument);
-// The same, giving all the child printed (the figure last); false when the child failed.
+// Runs this program again for the job, giving all the child printed (the figure last); false
+// when the child failed.
 bool RunChildProcess(const std::string& name, const std::string& argument, std::string& text);
 // The figure at the end of what a child printed.
 double ChildFigure(const std::string& text);

@@ -13,11 +13,8 @@
 # Screenshots (PNG) stay in $DV_E2E_SHOTS when it is set, else in the temporary folder, which is
 # kept when a check fails.
 set -uo pipefail
-dravimont=$(realpath "$1")
-shot_tool=$(realpath "$2")
-under_wm=
-[ "${3:-}" = --wm ] && under_wm=wm
 source "$(dirname "$0")/e2e_lib.sh"
+take_args "$@"
 
 use_work e2e "${DV_E2E_SHOTS:-}"
 

@@ -1,12 +1,21 @@
 # Shared by the end-to-end scripts (sourced): a private Xvfb (1280 x 1024), optionally with the
 # openbox window manager, the designer's window, clicks, screenshots and pixel checks.
-# The caller sets dravimont and shot_tool, then calls use_work.
+# The caller reads its arguments with take_args, then calls use_work.
 export NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY
 xvfb=
 wm=
 app=
 keep=0
+
+# take_args DRAVIMONT SHOT_TOOL [--wm]: the programs (dravimont, shot_tool) and whether to run
+# under openbox (under_wm, for start_display).
+take_args() {
+  dravimont=$(realpath "$1")
+  shot_tool=$(realpath "$2")
+  under_wm=
+  [ "${3:-}" = --wm ] && under_wm=wm
+}
 
 # use_work NAME [SHOTS]: a temporary folder (work) for screenshots (in SHOTS, else work/shots) and
 # logs, removed at exit unless a check failed; messages start with NAME.

@@ -6,11 +6,8 @@
 #   popup_moves.sh DRAVIMONT SHOT_TOOL [--wm]
 # With --wm the designer runs under the openbox window manager.
 set -uo pipefail
-dravimont=$(realpath "$1")
-shot_tool=$(realpath "$2")
-under_wm=
-[ "${3:-}" = --wm ] && under_wm=wm
 source "$(dirname "$0")/e2e_lib.sh"
+take_args "$@"
 
 use_work popup-moves "${DV_E2E_SHOTS:-}"
 start_display $under_wm

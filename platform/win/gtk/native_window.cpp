@@ -231,21 +231,21 @@ void NativeWindow::TakeBeneath() {
   beneath_ = nullptr;
   // A popup that just went may still show on the screen here.
   backend_.RepaintUncovered();
-  const RECT n = NativeRect(rect_);
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), n.left, n.top,
-                                               std::max<LONG>(1, n.right - n.left), std::max<LONG>(1, n.bottom - n.top));
-  if (!shot) return;
-  beneath_ = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
+  beneath_ = ScreenAt(NativeRect(rect_));
+}
+
+cairo_surface_t* NativeWindow::ScreenAt(const RECT& r) {
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), r.left, r.top,
+                                               std::max<LONG>(1, r.right - r.left), std::max<LONG>(1, r.bottom - r.top));
+  if (!shot) return nullptr;
+  cairo_surface_t* surface = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
   g_object_unref(shot);
+  return surface;
 }
 
 void NativeWindow::FollowBeneath(const RECT& from, const RECT& to) {
-  const int w = std::max<LONG>(1, to.right - to.left), h = std::max<LONG>(1, to.bottom - to.top);
   // Read before the window gets there: outside its old place the screen shows what is beneath.
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), to.left, to.top, w, h);
-  if (!shot) return;
-  cairo_surface_t* now = gdk_cairo_surface_create_from_pixbuf(shot, 1, nullptr);
-  g_object_unref(shot);
+  cairo_surface_t* now = ScreenAt(to);
   if (!now) return;
   cairo_t* cr = cairo_create(now);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

@@ -60,6 +60,8 @@ class NativeWindow {
   void Compose();
   void ApplyShape();
   void TakeBeneath();
+  // The screen's pixels in a native rectangle (at least 1 x 1), or null.
+  static cairo_surface_t* ScreenAt(const RECT& r);
   // What is beneath a shown layered window after it moved from one place to another of the same
   // size: the screen there, with the part the window itself covered taken from what it kept.
   void FollowBeneath(const RECT& from, const RECT& to);
